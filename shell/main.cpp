@@ -1,0 +1,7 @@
+#include <cstdio>
+
+int main()
+{
+    std::puts("Tarv: das Spielfenster kommt bald.");
+    return 0;
+}

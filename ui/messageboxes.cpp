@@ -1,0 +1,58 @@
+#include "ui/messageboxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/screencursor.h"
+
+namespace tarv::boxes {
+namespace {
+
+bool ask(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    ModalCursorScope arrow;
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void tell(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    ModalCursorScope arrow;
+    box.exec();
+}
+
+} // namespace
+
+bool confirm(QWidget* parent, const QString& text)
+{
+    return ask(parent, QMessageBox::Question, QStringLiteral("Bestätigen"), text);
+}
+
+bool warnYesNo(QWidget* parent, const QString& text)
+{
+    return ask(parent, QMessageBox::Warning, QStringLiteral("Warnung"), text);
+}
+
+void inform(QWidget* parent, const QString& text)
+{
+    tell(parent, QMessageBox::Information, QStringLiteral("Information"), text);
+}
+
+void error(QWidget* parent, const QString& text)
+{
+    tell(parent, QMessageBox::Critical, QStringLiteral("Fehler"), text);
+}
+
+void message(QWidget* parent, const QString& text)
+{
+    tell(parent, QMessageBox::NoIcon, QApplication::applicationName(), text);
+}
+
+} // namespace tarv::boxes

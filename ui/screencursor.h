@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCursor>
+
+class QWidget;
+
+namespace tarv {
+
+// The one cursor the program shows over its windows, chosen by number
+// (0 arrow, -11 hourglass, 1 and 2 the program's own once registered).
+class ScreenCursor {
+public:
+    static int current();
+    static void set(int number);
+    static void registerCursor(int number, const QCursor& cursor);
+    // A window whose client area shows the screen cursor.
+    static void attach(QWidget* window);
+    // Counts every set(), so a modal scope can tell whether the cursor was touched.
+    static unsigned long changes();
+};
+
+// While a modal dialog or box is open the arrow shows; afterwards the earlier
+// cursor comes back, unless somebody set the cursor in the meantime.
+class ModalCursorScope {
+public:
+    ModalCursorScope();
+    ~ModalCursorScope();
+    ModalCursorScope(const ModalCursorScope&) = delete;
+    ModalCursorScope& operator=(const ModalCursorScope&) = delete;
+
+private:
+    int saved_;
+    unsigned long changesAfterEntry_;
+};
+
+} // namespace tarv
