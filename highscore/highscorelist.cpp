@@ -112,7 +112,7 @@ void HighscoreList::Readscore()
             break;
         if (got < RecordSize)
             throw endOfFileError();
-        HighscoreTable_[place] = decodeRecord(record);
+        table_[place] = decodeRecord(record);
     }
     file.close();
 }
@@ -135,7 +135,7 @@ void HighscoreList::Initscore()
 {
     if (fs_.exists(filePath()))
         return;
-    HighscoreTable_.fill(THighscoreEntry{"leer", 0});
+    table_.fill(THighscoreEntry{"leer", 0});
     Writescore();
 }
 
@@ -145,14 +145,14 @@ void HighscoreList::Checkscore(std::int32_t points, NameDialogs& dialogs)
         return;
     Readscore();
     int place = 1;
-    while (place <= HighscoreTable::size() && HighscoreTable_[place].Score > points)
+    while (place <= HighscoreTable::size() && table_[place].Score > points)
         ++place;
     if (place > HighscoreTable::size())
         return;
     const std::string name = askConfirmedName(dialogs);
     for (int from = HighscoreTable::size() - 1; from >= place; --from)
-        HighscoreTable_[from + 1] = HighscoreTable_[from];
-    HighscoreTable_[place] = THighscoreEntry{name, points};
+        table_[from + 1] = table_[from];
+    table_[place] = THighscoreEntry{name, points};
     Writescore();
 }
 
@@ -176,7 +176,7 @@ std::filesystem::path HighscoreList::newTemporaryFile(int& fd)
 void HighscoreList::writeRecords(int fd)
 {
     OpenFile file(fs_, fd);
-    for (const THighscoreEntry& entry : HighscoreTable_)
+    for (const THighscoreEntry& entry : table_)
         writeAll(fs_, file.fd(), encodeRecord(entry));
     if (fs_.fsync(file.fd()) != 0)
         throw ioError(errno);

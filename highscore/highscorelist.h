@@ -20,8 +20,8 @@ public:
     // the moment of each access.
     explicit HighscoreList(std::filesystem::path directory = {}, FileSystem& fs = FileSystem::system());
 
-    HighscoreTable& table() { return HighscoreTable_; }
-    const HighscoreTable& table() const { return HighscoreTable_; }
+    HighscoreTable& table() { return table_; }
+    const HighscoreTable& table() const { return table_; }
     std::filesystem::path filePath() const { return directory_ / HighscoreFileName; }
 
     // Fills the places from the file, one record after the other; a place
@@ -43,7 +43,7 @@ private:
 
     std::filesystem::path directory_;
     FileSystem& fs_;
-    HighscoreTable HighscoreTable_;
+    HighscoreTable table_;
     unsigned temporaryCount_ = 0;
 };
 
