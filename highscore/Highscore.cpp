@@ -1,0 +1,127 @@
+#include "highscore/Highscore.h"
+
+#include <QLabel>
+#include <QShowEvent>
+#include <QToolButton>
+
+#include "highscore/highscorelist.h"
+#include "highscore/highscorepicture.h"
+#include "highscore/screencentre.h"
+#include "highscore/windows1252.h"
+#include "ui/messageboxes.h"
+#include "ui/screencursor.h"
+
+namespace tarv {
+namespace {
+
+// Rows of places 1 to 5.
+constexpr OneBased<int, 5> RowTop = {163, 187, 209, 233, 255};
+constexpr int RowHeight = 13;
+constexpr int NameLeft = 280;
+constexpr int NameWidth = 81;
+constexpr int PointsLeft = 368;
+constexpr int PointsWidth = 39;
+
+QFont labelFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+// One line of fixed size; what does not fit is cut off at the edge.
+QLabel* rowLabel(QWidget* parent, const QString& name, const QRect& geometry, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setFont(labelFont());
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+TForm7::TForm7(HighscoreList& list, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint),
+      list_(list)
+{
+    setWindowTitle(QStringLiteral("Highscore"));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    const QPixmap picture = highscorePicture(devicePixelRatioF());
+    Image1->setPixmap(picture);
+    Image1->setGeometry(QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()));
+
+    for (int place = 1; place <= 5; ++place) {
+        n[place] = rowLabel(this, QStringLiteral("n%1").arg(place),
+                            QRect(NameLeft, RowTop[place], NameWidth, RowHeight), Qt::AlignLeft);
+        p[place] = rowLabel(this, QStringLiteral("p%1").arg(place),
+                            QRect(PointsLeft, RowTop[place], PointsWidth, RowHeight), Qt::AlignRight);
+    }
+
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setGeometry(304, 296, 73, 25);
+    SpeedButton1->setText(QStringLiteral("OK"));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setFont(labelFont());
+    QPalette red = SpeedButton1->palette();
+    red.setColor(QPalette::ButtonText, Qt::red);
+    SpeedButton1->setPalette(red);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm7::SpeedButton1Click);
+
+    FormCreate();
+}
+
+void TForm7::FormCreate()
+{
+    setFixedWidth(Image1->width());
+    setFixedHeight(Image1->height());
+}
+
+void TForm7::showModalDialog()
+{
+    centreOnScreen(this);
+    ModalCursorScope arrow;
+    exec();
+}
+
+void TForm7::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void TForm7::FormActivate()
+{
+    try {
+        list_.Readscore();
+    } catch (const Error& error) {
+        // The box comes up over the dialog once it is on screen; the rows
+        // keep what they showed last time.
+        const QString text = QString::fromStdString(error.what());
+        QMetaObject::invokeMethod(this, [this, text] { boxes::error(this, text); }, Qt::QueuedConnection);
+        return;
+    }
+    const HighscoreTable& table = list_.table();
+    for (int place = 1; place <= 5; ++place)
+        n[place]->setText(QString::fromStdString(windows1252ToUtf8(table[place].Name)));
+    for (int place = 1; place <= 5; ++place)
+        p[place]->setText(QString::number(table[place].Score));
+}
+
+void TForm7::SpeedButton1Click() { accept(); }
+
+} // namespace tarv
