@@ -41,8 +41,8 @@ TEST(BoardTables, SwapPartnersAreSymmetricDiagonalNeighbours)
     int pairs = 0;
     for (int a = 1; a <= CellCount; ++a) {
         for (int b = 1; b <= CellCount; ++b) {
-            int ra, rb;
-            double xa, xb;
+            int ra = 0, rb = 0;
+            double xa = 0, xb = 0;
             place(a, ra, xa);
             place(b, rb, xb);
             const bool diagonal = std::abs(ra - rb) == 1 && std::abs(xa - xb) == 0.5;
