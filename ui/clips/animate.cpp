@@ -11,6 +11,7 @@ namespace tarv {
 
 Animate::Animate(QWidget* parent) : QWidget(parent)
 {
+    timer_.setParent(this);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Animate::nextFrame);
 }
