@@ -45,7 +45,12 @@ QAudioFormat formatOf(const WavSound& sound)
 
 } // namespace
 
-SystemAudioOutput::SystemAudioOutput() = default;
+SystemAudioOutput::SystemAudioOutput()
+{
+    // Connecting to the sound server takes some 10 to 25 ms: do it now, not
+    // in the first sound request.
+    QMediaDevices::defaultAudioOutput();
+}
 
 SystemAudioOutput::~SystemAudioOutput()
 {
