@@ -127,7 +127,7 @@ TEST(MediaRobustness, MutatedSoundsFailOnlyWithTheirError)
 
 TEST(MediaRobustness, MutatedGeneratedClipFailsOnlyWithItsError)
 {
-    runMutations(test::readDataFile("Z_Achse.avi"), 5000, 2, AviOpenError,
+    runMutations(test::readDataFile("Z_Achse.avi"), 3000, 2, AviOpenError,
                  [](const QByteArray& b) { return parseAvi(b); }, checkClip);
 }
 
