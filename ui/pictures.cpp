@@ -5,6 +5,14 @@
 
 namespace tarv {
 
+bool isOpaquePicture(const QString& name)
+{
+    // The board and the two dialogs' pictures fill their windows; only the
+    // pictures laid over the board have a see-through ground.
+    return name == QLatin1String("background") || name == QLatin1String("highscore") ||
+           name == QLatin1String("about");
+}
+
 QImage withTransparentGround(const QImage& image)
 {
     if (image.isNull())
@@ -38,7 +46,7 @@ QPixmap loadPicture(const QString& name, qreal devicePixelRatio)
     QImage image(path);
     if (image.isNull())
         return {};
-    if (base != QLatin1String("background"))
+    if (!isOpaquePicture(base))
         image = withTransparentGround(image);
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(doubled ? 2.0 : 1.0);

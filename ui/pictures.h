@@ -13,6 +13,9 @@ namespace tarv {
 // The picture for a screen of the given device pixel ratio: the twice-as-large
 // version above 1, with its ratio set so it keeps its logical size. Decoded
 // once. A null pixmap when there is no such picture.
+// True for the pictures drawn without a see-through ground (name without ".png").
+bool isOpaquePicture(const QString& name);
+
 QPixmap loadPicture(const QString& name, qreal devicePixelRatio);
 
 // A cursor made from the picture, hotspot in logical pixels of the picture.

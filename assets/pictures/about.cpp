@@ -124,5 +124,5 @@ QImage paintAbout(int scale)
     paintName(p, scale);
     paintTagline(p, scale);
     p.end();
-    return finishTransparent(canvas, scale);
+    return finishOpaque(canvas);
 }

@@ -263,5 +263,5 @@ QImage paintHighscore(int scale)
     paintSheet(p, scale);
     paintWriting(p, scale);
     p.end();
-    return finishTransparent(canvas, scale);
+    return finishOpaque(canvas);
 }

@@ -158,18 +158,24 @@ TEST(Pictures, NamesWorkWithOrWithoutTheExtensionAndUnknownOnesGiveNothing)
     EXPECT_TRUE(tarv::loadPicture(QStringLiteral("piece_8"), 1.0).isNull());
 }
 
-TEST(Pictures, GroundIsTransparentBlackExceptOnTheOpaqueBackground)
+TEST(Pictures, GroundIsTransparentBlackExceptOnTheOpaquePictures)
 {
     for (int scale : {1, 2}) {
-        const QImage background = resource(QStringLiteral("background"), scale);
-        bool opaque = true;
-        for (int y = 0; y < background.height(); ++y)
-            for (int x = 0; x < background.width(); ++x)
-                opaque = opaque && qAlpha(background.pixel(x, y)) == 255;
-        EXPECT_TRUE(opaque) << "scale " << scale;
+        for (const char* name : {"background", "highscore", "about"}) {
+            ASSERT_TRUE(tarv::isOpaquePicture(QLatin1String(name)));
+            const QImage picture = resource(QLatin1String(name), scale);
+            bool opaque = true;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    opaque = opaque && qAlpha(picture.pixel(x, y)) == 255;
+            EXPECT_TRUE(opaque) << name << " scale " << scale;
+            // Loading keys out nothing of an opaque picture.
+            EXPECT_EQ(tarv::loadPicture(QLatin1String(name), scale).toImage().convertToFormat(QImage::Format_RGB32),
+                      picture.convertToFormat(QImage::Format_RGB32));
+        }
 
         for (const Size& s : Sizes) {
-            if (QLatin1String(s.name) == QLatin1String("background"))
+            if (tarv::isOpaquePicture(QLatin1String(s.name)))
                 continue;
             SCOPED_TRACE(std::string(s.name) + " scale " + std::to_string(scale));
             const QImage image = resource(QString::fromLatin1(s.name), scale);
