@@ -40,6 +40,18 @@ protected:
     void mousePressEvent(QMouseEvent*) override { throw tarv::Error("Dateizugriff verweigert"); }
 };
 
+class PaintFailingWidget : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (++paints == 1)
+            throw tarv::Error("Bild kann nicht gezeichnet werden");
+    }
+};
+
 struct ThrownCase {
     const char* name;
     std::function<void()> fail;
@@ -104,6 +116,19 @@ TEST(ErrorHandler, ErrorFromAMouseHandlerIsShownAndTheWindowStillTakesInput)
 
     QTest::mouseClick(&window, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), size_t{2}, 5000);
+}
+
+TEST(ErrorHandler, ErrorWhilePaintingIsShownAndPaintingGoesOn)
+{
+    ModalAnswerer answerer;
+    PaintFailingWidget window;
+    window.resize(100, 100);
+    window.show();
+
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), size_t{1}, 5000);
+    EXPECT_EQ(answerer.boxes().front().text, QStringLiteral("Bild kann nicht gezeichnet werden"));
+    window.update();
+    QTRY_VERIFY_WITH_TIMEOUT(window.paints > 1, 5000);
 }
 
 } // namespace
