@@ -93,10 +93,14 @@ e2e_start()
     [[ -n ${DISPLAY:-} && -n $E2E_XVFB_PID ]] || e2e_fail "start Xvfb first"
     [[ -z $E2E_PID ]] || e2e_fail "a program is still running"
     [[ -n $E2E_WORKDIR ]] || e2e_new_workdir
-    (cd "$E2E_WORKDIR" && exec env -u QT_QPA_PLATFORM "$@") >"$E2E_SCRATCH/program.log" 2>&1 &
+    local program=$1
+    shift
+    # A relative path names a program as seen from here, not from the work directory.
+    [[ $program != */* ]] || program=$(realpath "$program")
+    (cd "$E2E_WORKDIR" && exec env -u QT_QPA_PLATFORM "$program" "$@") >"$E2E_SCRATCH/program.log" 2>&1 &
     E2E_PID=$!
     E2E_STATUS=
-    e2e_log "started $* in $E2E_WORKDIR (pid $E2E_PID)"
+    e2e_log "started $program $* in $E2E_WORKDIR (pid $E2E_PID)"
 }
 
 # Waits until a visible window whose name matches the regular expression is
@@ -132,7 +136,9 @@ e2e_window_geometry()
 e2e_click()
 {
     local wid=$1 x=$2 y=$3
-    xdotool mousemove --sync --window "$wid" "$x" "$y" click 1
+    # No --sync: it waits forever when the pointer is already there. The server
+    # handles the move before the click anyway.
+    xdotool mousemove --window "$wid" "$x" "$y" click 1
 }
 
 # Gives the window the keyboard focus and presses a key (xdotool key names).
