@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 
 #include "game/error.h"
@@ -57,6 +58,8 @@ struct ThrownCase {
     std::function<void()> fail;
     QString shown;
 };
+
+void PrintTo(const ThrownCase& c, std::ostream* os) { *os << c.name; }
 
 class ErrorHandlerTest : public testing::TestWithParam<ThrownCase> {};
 

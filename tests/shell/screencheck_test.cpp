@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QSize>
+#include <ostream>
+#include <string>
 
 #include "modalanswerer.h"
 #include "shell/screencheck.h"
@@ -11,6 +13,8 @@ struct ScreenCase {
     QSize size;
     bool passes;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.size.width() << "x" << c.size.height(); }
 
 class ScreenCheckTest : public testing::TestWithParam<ScreenCase> {};
 
@@ -33,7 +37,11 @@ TEST_P(ScreenCheckTest, TooSmallAScreenIsRefusedWithTheErrorBox)
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCheckTest,
                          testing::Values(ScreenCase{{800, 600}, true}, ScreenCase{{1920, 1080}, true},
                                          ScreenCase{{799, 600}, false}, ScreenCase{{800, 599}, false},
-                                         ScreenCase{{640, 480}, false}));
+                                         ScreenCase{{640, 480}, false}),
+                         [](const testing::TestParamInfo<ScreenCase>& info) {
+                             return std::to_string(info.param.size.width()) + "x" +
+                                    std::to_string(info.param.size.height());
+                         });
 
 TEST(ScreenCheck, PrimaryScreenOfTheTestPlatformPasses)
 {
