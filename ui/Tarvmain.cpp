@@ -363,6 +363,8 @@ void TForm1::showEvent(QShowEvent* event)
     if (!placed_) {
         placed_ = true;
         centreOnScreen();
+        // Without a window manager nobody else would make the new window active.
+        activateWindow();
         QTimer::singleShot(0, this, [this] { sounds(); });
     }
 }
