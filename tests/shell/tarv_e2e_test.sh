@@ -283,6 +283,7 @@ case_readonly()
     local box about
     box=$(e2e_wait_window '^Fehler$')
     e2e_screenshot "$shots/readonly-1-error.png"
+    tarv_box_shows "$box" error "Dateizugriff verweigert" readonly-error
     e2e_no_window '^Programminfo$' || e2e_fail "greeting before the error box was confirmed"
     e2e_key "$box" Return
     about=$(e2e_wait_window '^Programminfo$')
