@@ -305,10 +305,12 @@ cell_y=(0 34 96 96 158 158 158 220 220 220 220 283 283 283 346 346 408)
 # to cell.
 tarv_cells()
 {
-    local shot=$1 prefix=$2 n
+    local shot=$1 prefix=$2 n args=()
     for n in $(seq 16); do
-        tarv_crop "$shot" $((cell_x[n] + 11)) $((cell_y[n] + 11)) 13 13 "$prefix-$n.png"
+        args+=(\( mpr:shot -crop "13x13+$((origin_x + cell_x[n] + 11))+$((origin_y + cell_y[n] + 11))"
+            +repage -write "$prefix-$n.png" +delete \))
     done
+    convert "$shot" -write mpr:shot "${args[@]}" null:
 }
 
 # Cell N of step NOW shows what cell FROM showed at step BEFORE, or is empty
