@@ -135,7 +135,7 @@ case_screen()
         e2e_key "$box" Return
         e2e_wait_exit 20
         [[ $E2E_STATUS == 0 ]] || e2e_fail "$size: exit code $E2E_STATUS"
-        # Never mapped, not even for a moment: Qt names a window when it maps it.
+        # Not even for a moment: no X window of that name was ever created.
         ! grep -q . <(xdotool search --name '^Tarv V1.0$' 2>/dev/null) ||
             e2e_fail "$size: a main window was created"
         [[ ! -e $E2E_WORKDIR/Highscore.arv ]] || e2e_fail "$size: highscore file written"
@@ -225,6 +225,12 @@ case_greeting()
     e2e_stop
 }
 
+# The client area of a screenshot without the animation area, whose clip runs.
+tarv_window_still()
+{
+    convert "$1" -crop "640x480+$origin_x+$origin_y" +repage -fill black -draw "rectangle 24,32 133,141" "$2"
+}
+
 # Spiel, then Beenden; prints the confirmation box's id.
 tarv_menu_beenden()
 {
@@ -243,6 +249,11 @@ case_close()
     tarv_start_greeted
     tarv_main_window
     tarv_close_greeting
+    tarv_client_click 23 -10
+    sleep 0.3
+    tarv_client_click 45 10
+    sleep 0.5
+    e2e_screenshot "$shots/close-0-game.png"
 
     box=$(tarv_menu_beenden)
     e2e_screenshot "$shots/close-1-asked.png"
@@ -253,6 +264,9 @@ case_close()
     kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program ended after Nein"
     e2e_wait_window '^Tarv V1.0$' 1 >/dev/null
     e2e_screenshot "$shots/close-2-nein.png"
+    tarv_window_still "$shots/close-0-game.png" "$E2E_SCRATCH/game.png"
+    tarv_window_still "$shots/close-2-nein.png" "$E2E_SCRATCH/nein.png"
+    tarv_same "$E2E_SCRATCH/game.png" "$E2E_SCRATCH/nein.png" || e2e_fail "Nein changed the game"
 
     box=$(tarv_menu_beenden)
     e2e_key "$box" j
