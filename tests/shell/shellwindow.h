@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <vector>
 
 #include "game/game.h"
@@ -33,6 +34,9 @@
 #include "ui/bevelpanel.h"
 #include "ui/clips/animate.h"
 #include "ui/screencursor.h"
+
+// Readable failures for texts and lists of texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace tarv::shelltest {
 

@@ -5,7 +5,6 @@
 
 #include "shell/help.h"
 #include "shellwindow.h"
-#include "ui/messageboxes.h"
 
 namespace tarv::shelltest {
 namespace {
