@@ -30,10 +30,10 @@ MouseButton buttonOf(Qt::MouseButton button)
 
 } // namespace
 
-TarvShell::TarvShell() : form_(std::make_unique<TForm1>())
+TarvShell::TarvShell(RandomSource* random) : form_(std::make_unique<TForm1>())
 {
     keeper_ = std::make_unique<HighscoreKeeper>(scores_, form_.get());
-    game_ = std::make_unique<Game>(*form_, *form_, *keeper_, random_);
+    game_ = std::make_unique<Game>(*form_, *form_, *keeper_, random ? *random : random_);
     if (!FormCreate())
         return;
     about_ = new TForm2(form_.get());

@@ -23,7 +23,9 @@ class TForm7;
 // the highscore dialog, all hidden.
 class TarvShell {
 public:
-    TarvShell();
+    // The puzzles draw from `random` when given (tests script their deals),
+    // otherwise from the shell's own clock-seeded source.
+    explicit TarvShell(RandomSource* random = nullptr);
     ~TarvShell();
 
     // False when the screen was too small; then no window was shown and the
