@@ -5,11 +5,13 @@
 #include <QToolButton>
 
 #include "highscore/highscorelist.h"
-#include "ui/pictures.h"
-#include "highscore/screencentre.h"
 #include "highscore/windows1252.h"
 #include "ui/messageboxes.h"
+#include "ui/pictures.h"
+#include "ui/screencentre.h"
 #include "ui/screencursor.h"
+#include "ui/speedbutton.h"
+#include "ui/windowfont.h"
 
 namespace tarv {
 namespace {
@@ -22,16 +24,6 @@ constexpr int NameWidth = 81;
 constexpr int PointsLeft = 368;
 constexpr int PointsWidth = 39;
 
-QFont labelFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    font.setBold(true);
-    return font;
-}
-
 // One line of fixed size; what does not fit is cut off at the edge.
 QLabel* rowLabel(QWidget* parent, const QString& name, const QRect& geometry, Qt::Alignment alignment)
 {
@@ -40,7 +32,7 @@ QLabel* rowLabel(QWidget* parent, const QString& name, const QRect& geometry, Qt
     label->setGeometry(geometry);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignTop);
-    label->setFont(labelFont());
+    label->setFont(windowFont(11, true));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
@@ -69,16 +61,8 @@ TForm7::TForm7(HighscoreList& list, QWidget* parent)
                             QRect(PointsLeft, RowTop[place], PointsWidth, RowHeight), Qt::AlignRight);
     }
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setGeometry(304, 296, 73, 25);
-    SpeedButton1->setText(QStringLiteral("OK"));
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton1->setFont(labelFont());
-    QPalette red = SpeedButton1->palette();
-    red.setColor(QPalette::ButtonText, Qt::red);
-    SpeedButton1->setPalette(red);
+    SpeedButton1 = newSpeedButton(this, QStringLiteral("SpeedButton1"), QRect(304, 296, 73, 25), QStringLiteral("OK"),
+                                  Qt::red);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm7::SpeedButton1Click);
 
     FormCreate();

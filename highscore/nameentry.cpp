@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "highscore/highscoreentry.h"
-#include "highscore/screencentre.h"
+#include "ui/screencentre.h"
 #include "ui/messageboxes.h"
 #include "ui/screencursor.h"
 

@@ -1,49 +1,25 @@
 #include "shell/Tarvabout.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
-#include <QStyle>
 #include <QToolButton>
 
 #include "ui/pictures.h"
+#include "ui/screencentre.h"
 #include "ui/screencursor.h"
-
-namespace {
-
-QFont okFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    font.setBold(true);
-    return font;
-}
-
-} // namespace
+#include "ui/speedbutton.h"
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Image1(new QLabel(this)), SpeedButton1(new QToolButton(this))
+      Image1(new QLabel(this)),
+      SpeedButton1(tarv::newSpeedButton(this, QStringLiteral("SpeedButton1"), QRect(358, 264, 29, 25),
+                                        QStringLiteral("OK"), QColor(0, 255, 0)))
 {
     setWindowTitle(QStringLiteral("Programminfo"));
 
     Image1->setGeometry(0, 0, 400, 300);
     Image1->setPixmap(tarv::loadPicture(QStringLiteral("about.png"), devicePixelRatioF()));
 
-    // A flat speed button: no frame of its own until the mouse is over it or
-    // presses it, no focus, and the picture shows around its caption.
-    SpeedButton1->setGeometry(358, 264, 29, 25);
-    SpeedButton1->setText(QStringLiteral("OK"));
-    SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton1->setFont(okFont());
-    QPalette palette = SpeedButton1->palette();
-    palette.setColor(QPalette::ButtonText, QColor(0, 255, 0));
-    SpeedButton1->setPalette(palette);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
 
     FormCreate();
@@ -73,9 +49,7 @@ void TForm2::keyPressEvent(QKeyEvent* event)
 
 void TForm2::showModalDialog()
 {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    tarv::centreOnScreen(this);
     tarv::ModalCursorScope arrow;
     exec();
 }

@@ -20,6 +20,7 @@
 #include "ui/messageboxes.h"
 #include "ui/picturebox.h"
 #include "ui/pictures.h"
+#include "ui/screencentre.h"
 #include "ui/screencursor.h"
 #include "ui/sound/sounds.h"
 #include "ui/windowfont.h"
@@ -362,20 +363,11 @@ void TForm1::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!placed_) {
         placed_ = true;
-        centreOnScreen();
+        tarv::centreOnScreen(this);
         // Without a window manager nobody else would make the new window active.
         activateWindow();
         QTimer::singleShot(0, this, [this] { sounds(); });
     }
-}
-
-// A screen too small for the window still shows its menu and top left corner.
-void TForm1::centreOnScreen()
-{
-    const QRect available = screen()->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(available.center());
-    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
 void TForm1::changeEvent(QEvent* event)

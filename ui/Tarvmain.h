@@ -119,7 +119,6 @@ private:
     void t1MouseUp(const tarv::PictureBox* sender, Qt::MouseButton button);
     void difficultyItemClick(tarv::Difficulty d);
     QAction* difficultyItem(tarv::Difficulty d) const;
-    void centreOnScreen();
     tarv::Sounds& sounds();
 
     QWidget* client_ = nullptr;
