@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "assets/media/clipscenes.h"
+#include "game/error.h"
+#include "handmadeclips.h"
+#include "scratchdir.h"
+#include "ui/clips/aviclip.h"
+
+namespace tarv {
+namespace {
+
+std::string parseError(const QByteArray& bytes)
+{
+    try {
+        parseAvi(bytes);
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "parsed";
+}
+
+void expectFrames(const AviClip& clip, const std::vector<QImage>& frames)
+{
+    ASSERT_EQ(clip.frames.size(), frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(clip.frames[i], frames[i]) << "frame " << i;
+}
+
+TEST(AviReader, ReadsHandMadeClips)
+{
+    const struct {
+        const char* what;
+        test::HandMadeClip clip;
+    } cases[] = {
+        {"8-bit palette", test::indexed8Clip()},
+        {"RLE8", test::rle8Clip()},
+        {"24-bit top-down", test::topDown24Clip()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AviClip clip = parseAvi(media::aviFile(c.clip.video));
+        EXPECT_EQ(clip.frameSize, c.clip.frames.front().size());
+        EXPECT_EQ(clip.microSecondsPerFrame, 50'000);
+        expectFrames(clip, c.clip.frames);
+    }
+}
+
+TEST(AviReader, EmptyFrameChunkRepeatsTheFrameBefore)
+{
+    test::HandMadeClip c = test::indexed8Clip();
+    c.video.frames.push_back(QByteArray());
+    const AviClip clip = parseAvi(media::aviFile(c.video));
+    ASSERT_EQ(clip.frames.size(), 3u);
+    EXPECT_EQ(clip.frames[2], c.frames[1]);
+}
+
+TEST(AviReader, FrameRateFromTheStreamWhenTheMainHeaderHasNone)
+{
+    // The stream header says 1 / 20 s a frame (scale 1, rate 20).
+    QByteArray file = media::aviFile(test::indexed8Clip().video);
+    file = test::patchedField(file, "avih", 0, 0);
+    file = test::patchedField(file, "strh", 20, 1);
+    file = test::patchedField(file, "strh", 24, 20);
+    EXPECT_EQ(parseAvi(file).microSecondsPerFrame, 50'000);
+}
+
+TEST(AviReader, DamagedFilesCannotBeOpened)
+{
+    const QByteArray rle = media::aviFile(test::rle8Clip().video);
+    const QByteArray indexed = media::aviFile(test::indexed8Clip().video);
+    using test::patchedField;
+    auto rleWith = [](auto change) {
+        test::HandMadeClip c = test::rle8Clip();
+        change(c.video);
+        return media::aviFile(c.video);
+    };
+    auto rleFrame = [&](std::initializer_list<int> codes) {
+        return rleWith([&](media::AviVideo& v) {
+            v.frames = {QByteArray()};
+            for (int b : codes)
+                v.frames[0].append(char(b));
+        });
+    };
+    test::HandMadeClip shortened = test::indexed8Clip();
+    shortened.video.frames[1].chop(1);
+    const QByteArray shortFrame = media::aviFile(shortened.video);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"a WAV file", QByteArray("RIFF\4\0\0\0WAVE", 12)},
+        {"truncated in the RIFF header", rle.left(6)},
+        {"truncated in the headers", rle.left(100)},
+        {"truncated in a frame", rle.left(rle.indexOf("00dc") + 12)},
+        {"truncated by a byte", rle.left(rle.size() - 1)},
+        {"RIFF size huge", patchedField(rle, "RIFF", -4, 0xFFFFFFF0)},
+        {"header list size huge", patchedField(rle, "hdrl", -12, 0x7FFFFFFF)},
+        {"main header size huge", patchedField(rle, "avih", -4, 0xFFFFFFFF)},
+        {"main header size short", patchedField(rle, "avih", -4, 40)},
+        {"format size huge", patchedField(rle, "strf", -4, 0x80000000)},
+        {"movie list size huge", patchedField(rle, "movi", -12, 0xFFFFFFFF)},
+        {"frame size huge", patchedField(rle, "00dc", -4, 0x7FFFFFF0)},
+        {"bitmap header size past the format", patchedField(rle, "strf", 0, 5000)},
+        {"negative height with RLE", rleWith([](media::AviVideo& v) { v.height = -3; })},
+        {"height most negative", patchedField(indexed, "strf", 8, 0x80000000)},
+        {"height zero", patchedField(indexed, "strf", 8, 0)},
+        {"width negative", patchedField(indexed, "strf", 4, 0xFFFFFFFD)},
+        {"width huge", patchedField(indexed, "strf", 4, 100000)},
+        {"main header size disagrees", patchedField(indexed, "avih", 32, 4)},
+        {"more frames announced than stored", patchedField(indexed, "avih", 16, 3)},
+        {"no frames", patchedField(indexed, "avih", 16, 0)},
+        {"frames times size absurd", patchedField(indexed, "avih", 16, 0xFFFFFFFF)},
+        {"no frame rate at all", patchedField(patchedField(indexed, "avih", 0, 0), "strh", 24, 0)},
+        {"frame rate absurd", patchedField(indexed, "avih", 0, 1)},
+        {"16 bits a pixel", patchedField(indexed, "strf", 12, 0x00100001)},
+        {"compressed by a codec", patchedField(indexed, "strf", 16, 0x47504A4D)},
+        {"RLE4", patchedField(rle, "strf", 16, 2)},
+        {"palette larger than 256", patchedField(indexed, "strf", 32, 300)},
+        {"palette past the format", patchedField(indexed, "strf", 32, 200)},
+        {"uncompressed frame too small", shortFrame},
+        {"no video stream", patchedField(indexed, "strh", 0, 0x73647561)}, // "auds"
+        {"no stream format", patchedField(indexed, "strf", -8, 0x4B4E554A)}, // "JUNK"
+        {"no movie list", patchedField(indexed, "movi", 0, 0x4B4E554A)},
+        {"RLE run past the row", rleFrame({5, 1, 0, 1})},
+        {"RLE rows past the frame", rleFrame({0, 0, 0, 0, 0, 0, 1, 1, 0, 1})},
+        {"RLE skip past the frame", rleFrame({0, 2, 0, 4, 0, 1})},
+        {"RLE skip past the row", rleFrame({0, 2, 5, 0, 0, 1})},
+        {"RLE skip cut short", rleFrame({0, 2, 1})},
+        {"RLE literal past the row", rleFrame({0, 5, 1, 1, 1, 1, 1, 0, 0, 1})},
+        {"RLE literal past the data", rleFrame({0, 4, 1, 1})},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseError(c.bytes), AviOpenError) << c.what;
+}
+
+TEST(AviReader, MissingFileCannotBeOpened)
+{
+    test::ScratchDir dir;
+    EXPECT_THROW(loadAvi("Bereit.avi"), Error);
+}
+
+// The generated clips decode to exactly the pictures they were drawn from.
+TEST(GeneratedClips, HoldTheirDrawnFrames)
+{
+    for (const media::ClipFile& c : media::clipFiles()) {
+        SCOPED_TRACE(c.name.toStdString());
+        const AviClip clip = loadAvi(QDir(test::dataDir()).filePath(c.name));
+        EXPECT_EQ(clip.frameSize, QSize(100, 100));
+        EXPECT_EQ(clip.microSecondsPerFrame, media::ClipMicroSecondsPerFrame);
+        ASSERT_EQ(int(clip.frames.size()), media::ClipFrames);
+        EXPECT_EQ(clip.frames.front(), media::renderClipFrame(c.clip, 0));
+        EXPECT_EQ(clip.frames.back(), media::renderClipFrame(c.clip, media::ClipFrames - 1));
+        // A dark ground along the edges, as in the black panel around it.
+        const QImage& first = clip.frames.front();
+        int sum = 0;
+        for (int i = 0; i < 100; ++i)
+            for (QRgb c : {first.pixel(i, 0), first.pixel(i, 99), first.pixel(0, i), first.pixel(99, i)})
+                sum += qRed(c) + qGreen(c) + qBlue(c);
+        EXPECT_LT(sum / 400, 60);
+    }
+}
+
+} // namespace
+} // namespace tarv

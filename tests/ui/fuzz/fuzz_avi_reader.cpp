@@ -1,0 +1,15 @@
+// Any bytes: a clip or the reader's own error, nothing else.
+#include <cstddef>
+#include <cstdint>
+
+#include "game/error.h"
+#include "ui/clips/aviclip.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    try {
+        tarv::parseAvi(QByteArrayView(data, qsizetype(size)));
+    } catch (const tarv::Error&) {
+    }
+    return 0;
+}

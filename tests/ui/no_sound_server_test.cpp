@@ -1,0 +1,49 @@
+// A machine without a sound server: Qt finds no output device. A sound
+// request must say so, and nothing may crash (Qt 6 has crashed here before).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QTemporaryDir>
+
+#include "game/error.h"
+#include "qtapp.h"
+#include "scratchdir.h"
+#include "ui/sound/sounderrors.h"
+#include "ui/sound/sounds.h"
+
+namespace tarv {
+namespace {
+
+TEST(NoSoundServer, SoundRequestsRaiseTheDeviceError)
+{
+    // Point the sound library at a server that does not exist, whatever runs
+    // on this machine.
+    QTemporaryDir runtime;
+    qputenv("PULSE_SERVER", "unix:/nonexistent/tarv/native");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    test::qtApp();
+    ASSERT_TRUE(QMediaDevices::audioOutputs().isEmpty());
+
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(test::dataDir());
+    {
+        Sounds sounds([] { return true; });
+        for (unsigned kind = 1; kind <= 6; ++kind) {
+            try {
+                sounds.Krach(kind, true);
+                ADD_FAILURE() << "kind " << kind << " played";
+            } catch (const Error& e) {
+                EXPECT_STREQ(e.what(), soundtext::NoDevice);
+            }
+        }
+        // A missing file is still told apart.
+        QDir::setCurrent(previous);
+        EXPECT_THROW(sounds.Krach(1, true), Error);
+    }
+    QDir::setCurrent(previous);
+}
+
+} // namespace
+} // namespace tarv

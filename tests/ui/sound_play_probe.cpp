@@ -1,0 +1,71 @@
+// Helper of the end-to-end sound test.
+//   sound_play_probe play DIRECTORY KIND   plays that kind through the real
+//                                           output, from DIRECTORY, to its end
+//   sound_play_probe loud RECORDING.raw     succeeds when the recording (16-bit
+//                                           mono) holds more than silence
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "game/error.h"
+#include "ui/sound/sounds.h"
+#include "ui/sound/wavsound.h"
+
+namespace {
+
+const char* const FileOfKind[] = {"Change.wav", "Select.wav", "Turn.wav", "undo.wav", "victory.wav", "hoppla.wav"};
+
+int play(int argc, char** argv, const QString& dir, unsigned kind)
+{
+    QCoreApplication app(argc, argv);
+    QDir::setCurrent(dir);
+    const tarv::WavSound sound = tarv::loadWav(FileOfKind[kind - 1]);
+    const int millis = int(1000 * sound.frameCount() / sound.sampleRate);
+    tarv::Sounds sounds([] { return true; });
+    try {
+        sounds.Krach(kind, true);
+    } catch (const tarv::Error& e) {
+        std::fprintf(stderr, "sound request failed: %s\n", e.what());
+        return 1;
+    }
+    // Past the sound's end, with time for the server to play out its tail.
+    QTimer::singleShot(millis + 700, &app, &QCoreApplication::quit);
+    app.exec();
+    std::printf("played %s (%d ms)\n", FileOfKind[kind - 1], millis);
+    return 0;
+}
+
+int loud(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray raw = f.readAll();
+    const auto* samples = reinterpret_cast<const qint16*>(raw.constData());
+    const qsizetype count = raw.size() / 2;
+    int peak = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        peak = std::max(peak, std::abs(int(qFromLittleEndian(samples[i]))));
+    std::printf("recorded %lld samples, peak %d (%.1f dBFS)\n", static_cast<long long>(count), peak,
+                20 * std::log10(std::max(peak, 1) / 32768.0));
+    return peak > 1000 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "play" && argc == 4 && std::stoul(argv[3]) >= 1 && std::stoul(argv[3]) <= 6)
+        return play(argc, argv, QString::fromLocal8Bit(argv[2]), unsigned(std::stoul(argv[3])));
+    if (mode == "loud" && argc == 3)
+        return loud(QString::fromLocal8Bit(argv[2]));
+    std::fprintf(stderr, "usage: %s play DIRECTORY KIND | loud RECORDING.raw\n", argv[0]);
+    return 2;
+}

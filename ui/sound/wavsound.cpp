@@ -1,0 +1,80 @@
+#include "ui/sound/wavsound.h"
+
+#include <QFile>
+
+#include <optional>
+
+#include "game/error.h"
+#include "ui/riff/riffchunks.h"
+#include "ui/sound/sounderrors.h"
+
+namespace tarv {
+namespace {
+
+constexpr quint16 PcmFormat = 1;
+constexpr int FmtSize = 16;
+
+struct Format {
+    int sampleRate;
+    int channels;
+    int bitsPerSample;
+};
+
+Format readFormat(QByteArrayView fmt)
+{
+    if (fmt.size() < FmtSize || riff::u16(fmt, 0) != PcmFormat)
+        throw riff::Malformed{};
+    const int channels = riff::u16(fmt, 2);
+    const quint32 rate = riff::u32(fmt, 4);
+    const int blockAlign = riff::u16(fmt, 12);
+    const int bits = riff::u16(fmt, 14);
+    if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16))
+        throw riff::Malformed{};
+    if (rate < 8000 || rate > 192000 || blockAlign != channels * bits / 8)
+        throw riff::Malformed{};
+    return {int(rate), channels, bits};
+}
+
+WavSound parse(QByteArrayView file)
+{
+    std::optional<Format> format;
+    std::optional<QByteArrayView> data;
+    for (const riff::Chunk& chunk : riff::chunks(riff::form(file, "WAVE"))) {
+        if (chunk.id == QByteArrayView("fmt ") && !format)
+            format = readFormat(chunk.body);
+        else if (chunk.id == QByteArrayView("data") && !data)
+            data = chunk.body;
+    }
+    if (!format || !data)
+        throw riff::Malformed{};
+    const qsizetype frameBytes = format->channels * format->bitsPerSample / 8;
+    const qsizetype wholeFrames = data->size() / frameBytes;
+    if (wholeFrames == 0)
+        throw riff::Malformed{};
+    return {format->sampleRate, format->channels, format->bitsPerSample,
+            data->first(wholeFrames * frameBytes).toByteArray()};
+}
+
+} // namespace
+
+WavSound parseWav(QByteArrayView file)
+{
+    try {
+        return parse(file);
+    } catch (const riff::Malformed&) {
+        throw Error(soundtext::NotPlayable);
+    }
+}
+
+WavSound loadWav(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Error(soundtext::FileUnreadable);
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw Error(soundtext::FileUnreadable);
+    return parseWav(bytes);
+}
+
+} // namespace tarv

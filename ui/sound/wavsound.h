@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace tarv {
+
+// Decoded PCM of a WAV file: 8-bit unsigned or 16-bit signed little-endian
+// samples, channels interleaved, whole frames only.
+struct WavSound {
+    int sampleRate = 0;
+    int channels = 0;
+    int bitsPerSample = 0;
+    QByteArray samples;
+
+    qsizetype frameCount() const { return samples.size() / (channels * bitsPerSample / 8); }
+};
+
+// RIFF PCM, 8 or 16 bit, mono or stereo, 8 to 192 kHz; anything else throws
+// tarv::Error(soundtext::NotPlayable).
+WavSound parseWav(QByteArrayView file);
+
+// Reads and parses the file; a missing or unreadable one throws
+// tarv::Error(soundtext::FileUnreadable).
+WavSound loadWav(const QString& path);
+
+} // namespace tarv
