@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "highscore/highscorelist.h"
-#include "highscore/highscorepicture.h"
+#include "ui/pictures.h"
 #include "highscore/screencentre.h"
 #include "highscore/windows1252.h"
 #include "ui/messageboxes.h"
@@ -58,7 +58,7 @@ TForm7::TForm7(HighscoreList& list, QWidget* parent)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    const QPixmap picture = highscorePicture(devicePixelRatioF());
+    const QPixmap picture = loadPicture(QStringLiteral("highscore.png"), devicePixelRatioF());
     Image1->setPixmap(picture);
     Image1->setGeometry(QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()));
 

@@ -1,0 +1,76 @@
+// Writes every picture and cursor of the game as PNG files, at 1x and 2x,
+// and the window icon at the sizes desktops ask for.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "painters.h"
+#include "text.h"
+
+namespace {
+
+struct Picture {
+    QString name;
+    std::function<QImage(int scale)> paint;
+};
+
+std::vector<Picture> pictures()
+{
+    std::vector<Picture> all = {
+        {QStringLiteral("background"), paintBackground},
+        {QStringLiteral("rotor"), paintRotor},
+        {QStringLiteral("logo"), paintLogo},
+        {QStringLiteral("weiter"), paintWeiter},
+        {QStringLiteral("icon"), [](int scale) { return paintIcon(32 * scale); }},
+        {QStringLiteral("highscore"), paintHighscore},
+        {QStringLiteral("about"), paintAbout},
+        {QStringLiteral("cursor_rotate"), paintRotateCursor},
+        {QStringLiteral("cursor_movepiece"), paintMovePieceCursor},
+    };
+    for (int color = 1; color <= 7; ++color) {
+        all.push_back({QStringLiteral("piece_%1").arg(color), [color](int scale) { return paintPiece(color, scale); }});
+        all.push_back({QStringLiteral("target_%1").arg(color), [color](int scale) { return paintTarget(color, scale); }});
+    }
+    return all;
+}
+
+bool write(const QImage& image, const QString& path)
+{
+    QImageWriter writer(path, "png");
+    if (writer.write(image))
+        return true;
+    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Nothing is shown: the generator runs during the build, often with no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY\n", argv[0]);
+        return 2;
+    }
+    if (!loadFaces())
+        return 1;
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("icons"))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    for (const Picture& picture : pictures()) {
+        if (!write(picture.paint(1), out.filePath(picture.name + QStringLiteral(".png"))) ||
+            !write(picture.paint(2), out.filePath(picture.name + QStringLiteral("@2x.png"))))
+            return 1;
+    }
+    for (int size : {16, 32, 48, 64, 128, 256})
+        if (!write(paintIcon(size), out.filePath(QStringLiteral("icons/%1.png").arg(size))))
+            return 1;
+    return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+
+// Each paints one finished picture at a whole-number scale of its logical size.
+QImage paintBackground(int scale);
+QImage paintPiece(int color, int scale); // color 1..7
+QImage paintTarget(int color, int scale);
+QImage paintRotor(int scale);
+QImage paintLogo(int scale);
+QImage paintWeiter(int scale);
+QImage paintIcon(int pixels); // the window icon, drawn for that many pixels square
+QImage paintHighscore(int scale);
+QImage paintAbout(int scale);
+QImage paintRotateCursor(int scale);
+QImage paintMovePieceCursor(int scale);

@@ -1,0 +1,67 @@
+#include "ui/pictures.h"
+
+#include <QGuiApplication>
+#include <QHash>
+
+namespace tarv {
+
+bool isOpaquePicture(const QString& name)
+{
+    // The board and the two dialogs' pictures fill their windows; only the
+    // pictures laid over the board have a see-through ground.
+    return name == QLatin1String("background") || name == QLatin1String("highscore") ||
+           name == QLatin1String("about");
+}
+
+QImage withTransparentGround(const QImage& image)
+{
+    if (image.isNull())
+        return image;
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = out.pixel(0, out.height() - 1);
+    if (qAlpha(key) != 255)
+        return out;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if (line[x] == key)
+                line[x] = 0;
+    }
+    return out;
+}
+
+QPixmap loadPicture(const QString& name, qreal devicePixelRatio)
+{
+    QString base = name;
+    if (base.endsWith(QLatin1String(".png")))
+        base.chop(4);
+    const bool doubled = devicePixelRatio > 1.0;
+    const QString path = QStringLiteral(":/pictures/%1%2.png").arg(base, doubled ? QStringLiteral("@2x") : QString());
+
+    static QHash<QString, QPixmap> decoded;
+    const auto found = decoded.constFind(path);
+    if (found != decoded.constEnd())
+        return *found;
+
+    QImage image(path);
+    if (image.isNull())
+        return {};
+    if (!isOpaquePicture(base))
+        image = withTransparentGround(image);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(doubled ? 2.0 : 1.0);
+    decoded.insert(path, pixmap);
+    return pixmap;
+}
+
+QCursor loadCursor(const QString& name, int hotX, int hotY, qreal devicePixelRatio)
+{
+    const QPixmap picture = loadPicture(name, devicePixelRatio);
+    // Qt 6.4's X11 backend hands the hotspot to the server unscaled, in the
+    // pixels of the image (measured: 64x64 image at ratio 2, hotspot 15,15 on
+    // the server); the other platforms take it in logical pixels.
+    const qreal toImage = QGuiApplication::platformName() == QLatin1String("xcb") ? picture.devicePixelRatio() : 1.0;
+    return QCursor(picture, qRound(hotX * toImage), qRound(hotY * toImage));
+}
+
+} // namespace tarv
