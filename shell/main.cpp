@@ -1,7 +1,12 @@
-#include <cstdio>
+#include <QApplication>
 
-int main()
+#include "ui/Tarvmain.h"
+
+int main(int argc, char* argv[])
 {
-    std::puts("Tarv: das Spielfenster kommt bald.");
-    return 0;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarv"));
+    TForm1 form1;
+    form1.show();
+    return app.exec();
 }

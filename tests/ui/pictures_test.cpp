@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <QColor>
 #include <QDir>
 #include <QDirIterator>
@@ -13,22 +11,12 @@
 #include <set>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "qtapp.h"
 #include "ui/pictures.h"
 
 namespace {
-
-class QtApp : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QGuiApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "pictures_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-const auto* const qtApp = ::testing::AddGlobalTestEnvironment(new QtApp);
 
 struct Size {
     const char* name;

@@ -1,0 +1,42 @@
+// The board on a screen with two device pixels to the logical pixel.
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+
+#include "qtapp.h"
+#include "ui/Tarvmain.h"
+#include "ui/picturebox.h"
+
+namespace {
+
+// Read when the test program's QApplication is made, after static initialisation.
+const bool scaled = qputenv("QT_SCALE_FACTOR", "2");
+
+TEST(MainWindowAtRatio2, PicturesAreDrawnForTheScreensPixels)
+{
+    ASSERT_TRUE(scaled);
+    TForm1 form;
+    ASSERT_EQ(form.devicePixelRatioF(), 2.0);
+    form.ShowCell(1, 3);
+    form.ShowTargets({1, 2, 3, 4});
+    EXPECT_EQ(form.centralWidget()->grab().toImage().size(), QSize(1280, 960));
+    for (const char* name : {"Image1", "Image18", "p1", "ziel1", "t1", "irot", "i4purpur"}) {
+        auto* box = form.findChild<tarv::PictureBox*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->picture().devicePixelRatio(), 2.0) << name;
+        EXPECT_EQ(box->picture().size(), box->size() * 2) << name;
+    }
+}
+
+TEST(MainWindowAtRatio2, OnAScreenTooSmallTheMenuStaysOnTheScreen)
+{
+    TForm1 form;
+    const QRect screen = form.screen()->availableGeometry();
+    ASSERT_LT(screen.height(), 480); // the test platform's 800 by 800 pixels, halved
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.frameGeometry().topLeft(), screen.topLeft());
+    EXPECT_EQ(form.centralWidget()->size(), QSize(640, 480));
+}
+
+} // namespace

@@ -1,0 +1,377 @@
+#include "ui/Tarvmain.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "ui/bevelpanel.h"
+#include "ui/flatpicturebutton.h"
+#include "ui/messageboxes.h"
+#include "ui/picturebox.h"
+#include "ui/pictures.h"
+#include "ui/screencursor.h"
+#include "ui/windowfont.h"
+
+using namespace tarv;
+
+namespace {
+
+// Places on the background picture, whose frames and crosses the pictures sit on.
+constexpr QPoint CellPlaces[CellCount] = {
+    {302, 34},  {240, 96},  {364, 96},  {178, 158}, {302, 158}, {427, 158}, {115, 220}, {240, 220},
+    {364, 220}, {490, 220}, {178, 283}, {302, 283}, {427, 283}, {240, 346}, {364, 346}, {302, 408},
+};
+constexpr QPoint TargetPlaces[GroupCount] = {{284, 79}, {284, 327}, {161, 203}, {409, 203}};
+constexpr QPoint RotorPlaces[RotorCount] = {{227, 146}, {352, 146}, {227, 272}, {352, 272}};
+constexpr QSize CellSize{35, 35};
+constexpr QSize TargetSize{70, 70};
+constexpr QSize RotorSize{60, 60};
+constexpr QSize BoardSize{640, 480};
+
+// Colour names as the holders are called, in PieceColor order from 1.
+const char* const ColorNames[ColorCount] = {"rot", "blau", "gelb", "gruen", "orange", "aqua", "purpur"};
+
+QString numbered(const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); }
+
+QString piecePicture(PieceColor c) { return QStringLiteral("piece_%1.png").arg(c); }
+QString targetPicture(PieceColor c) { return QStringLiteral("target_%1.png").arg(c); }
+
+PictureBox* newPicture(QWidget* parent, const QString& name, const QRect& geometry, int tag = 0)
+{
+    auto* box = new PictureBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->setTag(tag);
+    return box;
+}
+
+QLabel* newLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(windowFont(11, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    return label;
+}
+
+BevelPanel* newPanel(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* panel = new BevelPanel(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QAction* newItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+QAction* newSeparator(QMenu* menu, const char* name)
+{
+    QAction* item = menu->addSeparator();
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+QMenu* newMenu(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* menu = new QMenu(caption, parent);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tarv V1.0"));
+    createComponents();
+    createMenu();
+    loadPictures();
+    tarv::ScreenCursor::attach(this);
+    resize(BoardSize.width(), BoardSize.height() + MainMenu1->sizeHint().height());
+}
+
+TForm1::~TForm1() = default;
+
+// Created bottom to top: later siblings lie above earlier ones.
+void TForm1::createComponents()
+{
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setFont(windowFont(11));
+    setCentralWidget(client_);
+
+    background_ = newPicture(client_, QStringLiteral("Image1"), QRect(QPoint(0, 0), BoardSize));
+    background_->setAttribute(Qt::WA_OpaquePaintEvent);
+
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        cells_[cell] = newPicture(client_, numbered("p", cell), QRect(CellPlaces[cell - 1], CellSize), cell);
+        connect(cells_[cell], &PictureBox::clicked, this, [this, box = cells_[cell]] { p1Click(box); });
+    }
+
+    logo_ = newPicture(client_, QStringLiteral("Image18"), QRect(424, 392, 200, 73));
+    newLabel(client_, "Label1", QStringLiteral("Ein Spiel vom Tarv-Team"), QRect(456, 456, 150, 13));
+
+    for (int group = 1; group <= GroupCount; ++group)
+        targets_[group] = newPicture(client_, numbered("ziel", group), QRect(TargetPlaces[group - 1], TargetSize));
+
+    for (int rotor = 1; rotor <= RotorCount; ++rotor) {
+        rotors_[rotor] = newPicture(client_, numbered("t", rotor), QRect(RotorPlaces[rotor - 1], RotorSize), rotor);
+        connect(rotors_[rotor], &PictureBox::mouseReleased, this,
+                [this, box = rotors_[rotor]](Qt::MouseButton button) { t1MouseUp(box, button); });
+    }
+
+    newLabel(client_, "Label2", QStringLiteral("Züge:"), QRect(536, 16, 34, 13));
+    newLabel(client_, "Label3", QStringLiteral("Punkte:"), QRect(536, 72, 45, 13));
+    newLabel(client_, "Label4", QStringLiteral("Durchgänge:"), QRect(536, 128, 74, 13));
+
+    bweiter_ = new FlatPictureButton(client_);
+    bweiter_->setObjectName(QStringLiteral("bweiter"));
+    bweiter_->setGeometry(24, 400, 153, 49);
+    bweiter_->hide();
+    connect(bweiter_, &FlatPictureButton::clicked, this, &TForm1::weiterClicked);
+
+    zug_ = newPanel(client_, "zug", QRect(536, 32, 97, 33));
+    pkt_ = newPanel(client_, "pkt", QRect(536, 88, 97, 33));
+    durch_ = newPanel(client_, "durch", QRect(536, 144, 97, 33));
+    animationFrame_ = newPanel(client_, "Panel1", QRect(24, 32, 110, 110));
+    installAnimate(new QWidget);
+
+    // Never shown: the sources that cells and targets copy their pictures from.
+    pieceHolders_[Empty] = newPicture(client_, QStringLiteral("leer"), QRect(QPoint(0, 0), CellSize));
+    for (PieceColor c = FirstColor; c <= LastColor; ++c) {
+        pieceHolders_[c] = newPicture(client_, QStringLiteral("i") + QLatin1String(ColorNames[c - 1]),
+                                      QRect(QPoint(0, 0), CellSize));
+        targetHolders_[c] = newPicture(client_, QStringLiteral("i4") + QLatin1String(ColorNames[c - 1]),
+                                       QRect(QPoint(0, 0), TargetSize));
+    }
+    for (PictureBox* holder : pieceHolders_)
+        holder->hide();
+    for (PictureBox* holder : targetHolders_)
+        holder->hide();
+}
+
+void TForm1::createMenu()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    // The board is measured from just below the menu, so the menu stays in the window.
+    MainMenu1->setNativeMenuBar(false);
+
+    Spiel1 = newMenu(this, "Spiel1", QStringLiteral("&Spiel"));
+    Neu1 = newItem(Spiel1, "Neu1", QStringLiteral("&Neu"));
+    Highscoreanzeigen1 = newItem(Spiel1, "Highscoreanzeigen1", QStringLiteral("&Highscore anzeigen"));
+    N1 = newSeparator(Spiel1, "N1");
+    Beenden1 = newItem(Spiel1, "Beenden1", QStringLiteral("&Beenden"));
+
+    Optionen1 = newMenu(this, "Optionen1", QStringLiteral("&Optionen"));
+    Zugzurcknehmen1 = newItem(Optionen1, "Zugzurcknehmen1", QStringLiteral("Zug &zurücknehmen"));
+    Zugzurcknehmen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Zugzurcknehmen1->setEnabled(false);
+    Schwierigkeitsgrad1 = newMenu(Optionen1, "Schwierigkeitsgrad1", QStringLiteral("&Schwierigkeitsgrad"));
+    Optionen1->addMenu(Schwierigkeitsgrad1);
+    Leicht50Zge1 = newItem(Schwierigkeitsgrad1, "Leicht50Zge1", QStringLiteral("&Leicht (30 Züge)"));
+    Mittel40Zge1 = newItem(Schwierigkeitsgrad1, "Mittel40Zge1", QStringLiteral("&Mittel (25 Züge)"));
+    Schwer30Zge1 = newItem(Schwierigkeitsgrad1, "Schwer30Zge1", QStringLiteral("&Schwer (20 Züge)"));
+    difficulties_ = new QActionGroup(this);
+    difficulties_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (Difficulty d : {Difficulty::Leicht, Difficulty::Mittel, Difficulty::Schwer}) {
+        QAction* item = difficultyItem(d);
+        item->setCheckable(true);
+        difficulties_->addAction(item);
+        connect(item, &QAction::triggered, this, [this, d] { difficultyItemClick(d); });
+    }
+    CheckDifficulty(Difficulty::Leicht);
+    N3 = newSeparator(Optionen1, "N3");
+    Soundeffekte1 = newItem(Optionen1, "Soundeffekte1", QStringLiteral("Sound&effekte"));
+    Soundeffekte1->setCheckable(true);
+    Soundeffekte1->setChecked(true);
+
+    Hilfe1 = newMenu(this, "Hilfe1", QStringLiteral("&Hilfe"));
+    Hilfe2 = newItem(Hilfe1, "Hilfe2", QStringLiteral("&Hilfe"));
+    Hilfe2->setShortcut(QKeySequence(Qt::Key_F1));
+    N4 = newSeparator(Hilfe1, "N4");
+    Programminfo1 = newItem(Hilfe1, "Programminfo1", QStringLiteral("&Programminfo"));
+    Programminfo1->setShortcut(QKeySequence(Qt::Key_F2));
+
+    for (QMenu* menu : {Spiel1, Optionen1, Hilfe1})
+        MainMenu1->addMenu(menu);
+}
+
+void TForm1::loadPictures()
+{
+    const qreal ratio = devicePixelRatioF();
+    QIcon icon;
+    for (qreal iconRatio : {1.0, 2.0})
+        icon.addPixmap(loadPicture(QStringLiteral("icon.png"), iconRatio));
+    setWindowIcon(icon);
+
+    background_->setPicture(loadPicture(QStringLiteral("background.png"), ratio));
+    logo_->setPicture(loadPicture(QStringLiteral("logo.png"), ratio));
+    const QPixmap rotor = loadPicture(QStringLiteral("rotor.png"), ratio);
+    for (PictureBox* box : rotors_)
+        box->setPicture(rotor);
+    bweiter_->setPicture(loadPicture(QStringLiteral("weiter.png"), ratio));
+    for (PieceColor c = FirstColor; c <= LastColor; ++c) {
+        pieceHolders_[c]->setPicture(loadPicture(piecePicture(c), ratio));
+        targetHolders_[c]->setPicture(loadPicture(targetPicture(c), ratio));
+    }
+}
+
+void TForm1::installAnimate(QWidget* clip)
+{
+    delete animate1_;
+    animate1_ = clip;
+    clip->setParent(animationFrame_);
+    clip->setObjectName(QStringLiteral("Animate1"));
+    clip->setGeometry(5, 5, 100, 100);
+    clip->show();
+}
+
+void TForm1::ShowCell(int cell, PieceColor color)
+{
+    if (!isCell(cell) || color < Empty || color > LastColor)
+        return;
+    cells_[cell]->setPicture(pieceHolders_[color]->picture());
+}
+
+void TForm1::ShowTargets(const Targets& targetColor)
+{
+    for (int group = 1; group <= GroupCount; ++group) {
+        const PieceColor c = targetColor[group];
+        if (c >= FirstColor && c <= LastColor)
+            targets_[group]->setPicture(targetHolders_[c]->picture());
+    }
+}
+
+bool TForm1::CellIsEmpty(int cell) const
+{
+    return !isCell(cell) || cells_[cell]->picture().isNull();
+}
+
+void TForm1::ShowCounter(Counter counter, int value)
+{
+    BevelPanel* panel = counter == Counter::Zug ? zug_ : counter == Counter::Pkt ? pkt_ : durch_;
+    panel->setCaption(QString::number(value));
+}
+
+void TForm1::SetWeiterVisible(bool visible) { bweiter_->setVisible(visible); }
+
+bool TForm1::WeiterVisible() const { return bweiter_->isVisibleTo(client_); }
+
+void TForm1::SetUndoEnabled(bool enabled) { Zugzurcknehmen1->setEnabled(enabled); }
+
+bool TForm1::UndoEnabled() const { return Zugzurcknehmen1->isEnabled(); }
+
+QAction* TForm1::difficultyItem(Difficulty d) const
+{
+    switch (d) {
+    case Difficulty::Leicht:
+        return Leicht50Zge1;
+    case Difficulty::Mittel:
+        return Mittel40Zge1;
+    case Difficulty::Schwer:
+        return Schwer30Zge1;
+    }
+    return Leicht50Zge1;
+}
+
+bool TForm1::DifficultyChecked(Difficulty d) const { return difficultyItem(d)->isChecked(); }
+
+void TForm1::CheckDifficulty(Difficulty d)
+{
+    checkedDifficulty_ = d;
+    difficultyItem(d)->setChecked(true); // the exclusive group unchecks the others
+}
+
+// The group has already moved the check to the clicked item; the game decides
+// whether it stays there, so put it back first.
+void TForm1::difficultyItemClick(Difficulty d)
+{
+    CheckDifficulty(checkedDifficulty_);
+    emit difficultyClicked(d);
+}
+
+void TForm1::SetScreenCursor(int number) { tarv::ScreenCursor::set(number); }
+
+int TForm1::ScreenCursor() const { return tarv::ScreenCursor::current(); }
+
+void TForm1::ShowMessage(const std::string& text) { boxes::message(this, QString::fromStdString(text)); }
+
+void TForm1::InformationBox(const std::string& text) { boxes::inform(this, QString::fromStdString(text)); }
+
+bool TForm1::WarningYesNo(const std::string& text) { return boxes::warnYesNo(this, QString::fromStdString(text)); }
+
+bool TForm1::ConfirmationYesNo(const std::string& text)
+{
+    return boxes::confirm(this, QString::fromStdString(text));
+}
+
+void TForm1::p1Click(const PictureBox* sender) { emit cellClicked(sender->tag()); }
+
+void TForm1::t1MouseUp(const PictureBox* sender, Qt::MouseButton button) { emit rotorReleased(sender->tag(), button); }
+
+void TForm1::FormResize()
+{
+    // The layout has placed the client area for this size before the resize event arrives.
+    const QSize missing = background_->size() - client_->size();
+    if (!missing.isNull())
+        resize(size() + missing);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        centreOnScreen();
+    }
+}
+
+// A screen too small for the window still shows its menu and top left corner.
+void TForm1::centreOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && onActivate)
+        onActivate();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (onCloseRequest && !onCloseRequest()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QMainWindow>
+
+#include "game/boarddisplay.h"
+#include "game/gamewindow.h"
+#include "game/onebased.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QMenuBar;
+
+namespace tarv {
+class BevelPanel;
+class FlatPictureButton;
+class PictureBox;
+} // namespace tarv
+
+// The main window: the board picture with its cells, targets and rotors, the
+// counters, the animation area, the continue button and the menu.
+//
+// Every component carries its name as objectName. The game drives the window
+// through the methods below; the window reports input through its signals and
+// leaves all decisions to whoever listens.
+class TForm1 : public QMainWindow, public tarv::BoardDisplay {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Board display.
+    void ShowCell(int cell, tarv::PieceColor color) override;
+    void ShowTargets(const tarv::Targets& targetColor) override;
+    bool CellIsEmpty(int cell) const override;
+
+    // The rest of the window as the game drives it.
+    void ShowCounter(tarv::Counter counter, int value);
+    void SetWeiterVisible(bool visible);
+    bool WeiterVisible() const;
+    void SetUndoEnabled(bool enabled);
+    bool UndoEnabled() const;
+    bool DifficultyChecked(tarv::Difficulty d) const;
+    void CheckDifficulty(tarv::Difficulty d);
+    void SetScreenCursor(int number);
+    int ScreenCursor() const;
+    void ShowMessage(const std::string& text);
+    void InformationBox(const std::string& text);
+    bool WarningYesNo(const std::string& text);
+    bool ConfirmationYesNo(const std::string& text);
+
+    // Puts `clip` in the animation area as Animate1, replacing (and deleting) the one there.
+    void installAnimate(QWidget* clip);
+    QWidget* animate() const { return animate1_; }
+
+    // Holds the client area at the size of the background picture.
+    void FormResize();
+
+    // Run each time the window becomes the active window.
+    std::function<void()> onActivate;
+    // Asked before the window closes; false keeps it open.
+    std::function<bool()> onCloseRequest;
+
+    // The menu. Checks of the difficulty items change only through CheckDifficulty.
+    QMenuBar* MainMenu1;
+    QMenu* Spiel1;
+    QAction* Neu1;
+    QAction* Highscoreanzeigen1;
+    QAction* N1;
+    QAction* Beenden1;
+    QMenu* Optionen1;
+    QAction* Zugzurcknehmen1;
+    QMenu* Schwierigkeitsgrad1;
+    QAction* Leicht50Zge1;
+    QAction* Mittel40Zge1;
+    QAction* Schwer30Zge1;
+    QAction* N3;
+    QAction* Soundeffekte1;
+    QMenu* Hilfe1;
+    QAction* Hilfe2;
+    QAction* N4;
+    QAction* Programminfo1;
+
+signals:
+    // The left button clicked cell picture p<tag>.
+    void cellClicked(int tag);
+    // A mouse button came up over rotor picture t<tag>.
+    void rotorReleased(int tag, Qt::MouseButton button);
+    void weiterClicked();
+    // A difficulty item was chosen; its check has not changed.
+    void difficultyClicked(tarv::Difficulty d);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createComponents();
+    void createMenu();
+    void loadPictures();
+    void p1Click(const tarv::PictureBox* sender);
+    void t1MouseUp(const tarv::PictureBox* sender, Qt::MouseButton button);
+    void difficultyItemClick(tarv::Difficulty d);
+    QAction* difficultyItem(tarv::Difficulty d) const;
+    void centreOnScreen();
+
+    QWidget* client_ = nullptr;
+    tarv::PictureBox* background_ = nullptr;
+    tarv::PictureBox* logo_ = nullptr;
+    tarv::OneBased<tarv::PictureBox*, tarv::CellCount> cells_{};
+    tarv::OneBased<tarv::PictureBox*, tarv::GroupCount> targets_{};
+    tarv::OneBased<tarv::PictureBox*, tarv::RotorCount> rotors_{};
+    // Index 0 is leer, then the colours in PieceColor order.
+    tarv::PictureBox* pieceHolders_[tarv::ColorCount + 1] = {};
+    tarv::OneBased<tarv::PictureBox*, tarv::ColorCount> targetHolders_{};
+    tarv::BevelPanel* zug_ = nullptr;
+    tarv::BevelPanel* pkt_ = nullptr;
+    tarv::BevelPanel* durch_ = nullptr;
+    tarv::BevelPanel* animationFrame_ = nullptr;
+    QWidget* animate1_ = nullptr;
+    tarv::FlatPictureButton* bweiter_ = nullptr;
+    QActionGroup* difficulties_ = nullptr;
+    tarv::Difficulty checkedDifficulty_ = tarv::Difficulty::Leicht;
+    bool placed_ = false;
+};
