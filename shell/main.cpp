@@ -1,12 +1,14 @@
-#include <QApplication>
-
+#include "shell/tarvapplication.h"
+#include "shell/tarvshell.h"
 #include "ui/Tarvmain.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarv"));
-    TForm1 form1;
-    form1.show();
+    tarv::TarvApplication app(argc, argv);
+    tarv::TarvApplication::setApplicationName(QStringLiteral("Tarv"));
+    tarv::TarvShell shell;
+    if (!shell.started())
+        return 0;
+    shell.mainWindow().show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QIcon>
@@ -10,13 +11,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 #include "ui/bevelpanel.h"
+#include "ui/clips/animate.h"
+#include "ui/clips/cliprequests.h"
 #include "ui/flatpicturebutton.h"
 #include "ui/messageboxes.h"
 #include "ui/picturebox.h"
 #include "ui/pictures.h"
 #include "ui/screencursor.h"
+#include "ui/sound/sounds.h"
 #include "ui/windowfont.h"
 
 using namespace tarv;
@@ -152,7 +157,10 @@ void TForm1::createComponents()
     pkt_ = newPanel(client_, "pkt", QRect(536, 88, 97, 33));
     durch_ = newPanel(client_, "durch", QRect(536, 144, 97, 33));
     animationFrame_ = newPanel(client_, "Panel1", QRect(24, 32, 110, 110));
-    installAnimate(new QWidget);
+    animate1_ = new Animate(animationFrame_);
+    animate1_->setObjectName(QStringLiteral("Animate1"));
+    animate1_->setGeometry(5, 5, 100, 100);
+    clips_ = std::make_unique<ClipRequests>(*animate1_, QCoreApplication::applicationDirPath());
 
     // Never shown: the sources that cells and targets copy their pictures from.
     pieceHolders_[Empty] = newPicture(client_, QStringLiteral("leer"), QRect(QPoint(0, 0), CellSize));
@@ -235,15 +243,22 @@ void TForm1::loadPictures()
     }
 }
 
-void TForm1::installAnimate(QWidget* clip)
+// The sound server is reached only once the window is up, so start-up does
+// not wait for it.
+Sounds& TForm1::sounds()
 {
-    delete animate1_;
-    animate1_ = clip;
-    clip->setParent(animationFrame_);
-    clip->setObjectName(QStringLiteral("Animate1"));
-    clip->setGeometry(5, 5, 100, 100);
-    clip->show();
+    if (!sounds_)
+        sounds_ = std::make_unique<Sounds>([this] { return Soundeffekte1->isChecked(); });
+    return *sounds_;
 }
+
+void TForm1::Krach(unsigned kind, bool play) { sounds().Krach(kind, play); }
+void TForm1::XY() { clips_->XY(); }
+void TForm1::Z() { clips_->Z(); }
+void TForm1::Bereit() { clips_->Bereit(); }
+void TForm1::Geloest() { clips_->Geloest(); }
+void TForm1::Hoppla() { clips_->Hoppla(); }
+void TForm1::SelectClip(const std::string& fileName) { clips_->select(QString::fromStdString(fileName)); }
 
 void TForm1::ShowCell(int cell, PieceColor color)
 {
@@ -348,6 +363,9 @@ void TForm1::showEvent(QShowEvent* event)
     if (!placed_) {
         placed_ = true;
         centreOnScreen();
+        // Without a window manager nobody else would make the new window active.
+        activateWindow();
+        QTimer::singleShot(0, this, [this] { sounds(); });
     }
 }
 

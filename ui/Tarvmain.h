@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <QMainWindow>
@@ -16,7 +17,10 @@ class QMenu;
 class QMenuBar;
 
 namespace tarv {
+class Animate;
 class BevelPanel;
+class ClipRequests;
+class Sounds;
 class FlatPictureButton;
 class PictureBox;
 } // namespace tarv
@@ -27,7 +31,7 @@ class PictureBox;
 // Every component carries its name as objectName. The game drives the window
 // through the methods below; the window reports input through its signals and
 // leaves all decisions to whoever listens.
-class TForm1 : public QMainWindow, public tarv::BoardDisplay {
+class TForm1 : public QMainWindow, public tarv::BoardDisplay, public tarv::GameWindow {
     Q_OBJECT
 
 public:
@@ -40,23 +44,29 @@ public:
     bool CellIsEmpty(int cell) const override;
 
     // The rest of the window as the game drives it.
-    void ShowCounter(tarv::Counter counter, int value);
-    void SetWeiterVisible(bool visible);
-    bool WeiterVisible() const;
-    void SetUndoEnabled(bool enabled);
-    bool UndoEnabled() const;
-    bool DifficultyChecked(tarv::Difficulty d) const;
-    void CheckDifficulty(tarv::Difficulty d);
-    void SetScreenCursor(int number);
-    int ScreenCursor() const;
-    void ShowMessage(const std::string& text);
-    void InformationBox(const std::string& text);
-    bool WarningYesNo(const std::string& text);
-    bool ConfirmationYesNo(const std::string& text);
+    void ShowCounter(tarv::Counter counter, int value) override;
+    void SetWeiterVisible(bool visible) override;
+    bool WeiterVisible() const override;
+    void SetUndoEnabled(bool enabled) override;
+    bool UndoEnabled() const override;
+    bool DifficultyChecked(tarv::Difficulty d) const override;
+    void CheckDifficulty(tarv::Difficulty d) override;
+    void SetScreenCursor(int number) override;
+    int ScreenCursor() const override;
+    void ShowMessage(const std::string& text) override;
+    void InformationBox(const std::string& text) override;
+    bool WarningYesNo(const std::string& text) override;
+    bool ConfirmationYesNo(const std::string& text) override;
 
-    // Puts `clip` in the animation area as Animate1, replacing (and deleting) the one there.
-    void installAnimate(QWidget* clip);
-    QWidget* animate() const { return animate1_; }
+    // Sounds under the menu's switch, and the clips of the animation area.
+    void Krach(unsigned kind, bool play) override;
+    void XY() override;
+    void Z() override;
+    void Bereit() override;
+    void Geloest() override;
+    void Hoppla() override;
+    void SelectClip(const std::string& fileName) override;
+    tarv::Animate* animate() const { return animate1_; }
 
     // Holds the client area at the size of the background picture.
     void FormResize();
@@ -110,6 +120,7 @@ private:
     void difficultyItemClick(tarv::Difficulty d);
     QAction* difficultyItem(tarv::Difficulty d) const;
     void centreOnScreen();
+    tarv::Sounds& sounds();
 
     QWidget* client_ = nullptr;
     tarv::PictureBox* background_ = nullptr;
@@ -124,7 +135,9 @@ private:
     tarv::BevelPanel* pkt_ = nullptr;
     tarv::BevelPanel* durch_ = nullptr;
     tarv::BevelPanel* animationFrame_ = nullptr;
-    QWidget* animate1_ = nullptr;
+    tarv::Animate* animate1_ = nullptr;
+    std::unique_ptr<tarv::ClipRequests> clips_;
+    std::unique_ptr<tarv::Sounds> sounds_;
     tarv::FlatPictureButton* bweiter_ = nullptr;
     QActionGroup* difficulties_ = nullptr;
     tarv::Difficulty checkedDifficulty_ = tarv::Difficulty::Leicht;

@@ -11,6 +11,7 @@
 
 #include "qtapp.h"
 #include "ui/Tarvmain.h"
+#include "ui/clips/animate.h"
 
 namespace {
 
@@ -109,22 +110,15 @@ TEST_F(MainWindowLayout, LaterLayersLieAboveEarlierOnes)
     }
 }
 
-TEST_F(MainWindowLayout, AnimationAreaSitsInsideItsFrameAndCanBeReplaced)
+TEST_F(MainWindowLayout, AnimationAreaSitsInsideItsFrameWithNoClipAtStart)
 {
     QWidget* frame = component("Panel1");
-    auto* placeholder = frame->findChild<QWidget*>(QStringLiteral("Animate1"));
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->geometry(), QRect(5, 5, 100, 100));
-
-    QPointer<QWidget> old = placeholder;
-    auto* clip = new QLabel;
-    form.installAnimate(clip);
-    EXPECT_TRUE(old.isNull());
-    EXPECT_EQ(form.animate(), clip);
-    EXPECT_EQ(clip->parentWidget(), frame);
-    EXPECT_EQ(clip->objectName(), QStringLiteral("Animate1"));
-    EXPECT_EQ(clip->geometry(), QRect(5, 5, 100, 100));
-    EXPECT_TRUE(clip->isVisibleTo(&form));
+    auto* area = frame->findChild<tarv::Animate*>(QStringLiteral("Animate1"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area, form.animate());
+    EXPECT_EQ(area->geometry(), QRect(5, 5, 100, 100));
+    EXPECT_TRUE(area->fileName().isEmpty());
+    EXPECT_FALSE(area->active());
 }
 
 TEST_F(MainWindowLayout, HoldersAreHiddenAndSizedForTheirPictures)

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+
+#include "game/error.h"
+#include "modalanswerer.h"
+
+namespace {
+
+// A handler that runs one step, fails, and would run a second step after it.
+class FailingHandler : public QObject {
+public:
+    explicit FailingHandler(std::function<void()> fail) : fail_(std::move(fail)) {}
+
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        ++stepsBefore;
+        fail_();
+        ++stepsAfter;
+        return true;
+    }
+
+    int stepsBefore = 0;
+    int stepsAfter = 0;
+
+private:
+    std::function<void()> fail_;
+};
+
+class ClickFailingWidget : public QWidget {
+protected:
+    void mousePressEvent(QMouseEvent*) override { throw tarv::Error("Dateizugriff verweigert"); }
+};
+
+class PaintFailingWidget : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (++paints == 1)
+            throw tarv::Error("Bild kann nicht gezeichnet werden");
+    }
+};
+
+struct ThrownCase {
+    const char* name;
+    std::function<void()> fail;
+    QString shown;
+};
+
+void PrintTo(const ThrownCase& c, std::ostream* os) { *os << c.name; }
+
+class ErrorHandlerTest : public testing::TestWithParam<ThrownCase> {};
+
+TEST_P(ErrorHandlerTest, ShowsTheErrorBoxAndTheEventLoopGoesOn)
+{
+    ModalAnswerer answerer;
+    FailingHandler handler(GetParam().fail);
+    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
+
+    bool laterEventRan = false;
+    QTimer::singleShot(0, [&] { laterEventRan = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(laterEventRan && !answerer.boxes().empty(), 5000);
+
+    ASSERT_EQ(answerer.boxes().size(), 1u);
+    const ModalAnswerer::Box& box = answerer.boxes().front();
+    EXPECT_EQ(box.caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(box.text, GetParam().shown);
+    EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(handler.stepsBefore, 1);
+    EXPECT_EQ(handler.stepsAfter, 0);
+
+    // The same handler works again afterwards.
+    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
+    QTRY_COMPARE_WITH_TIMEOUT(handler.stepsBefore, 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), size_t{2}, 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thrown, ErrorHandlerTest,
+    testing::Values(
+        ThrownCase{"GameError", [] { throw tarv::Error("AVI kann nicht geöffnet werden"); },
+                   QStringLiteral("AVI kann nicht geöffnet werden")},
+        ThrownCase{"StandardException", [] { throw std::length_error("zu lang"); }, QStringLiteral("zu lang")},
+        ThrownCase{"AnythingElse", [] { throw 42; },
+                   QStringLiteral("Ein unbekannter Fehler ist aufgetreten.")}),
+    [](const testing::TestParamInfo<ThrownCase>& info) { return info.param.name; });
+
+TEST(ErrorHandler, ErrorFromASlotIsShown)
+{
+    ModalAnswerer answerer;
+    QTimer::singleShot(0, [] { throw tarv::Error("Datei nicht gefunden"); });
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), size_t{1}, 5000);
+    EXPECT_EQ(answerer.boxes().front().text, QStringLiteral("Datei nicht gefunden"));
+}
+
+TEST(ErrorHandler, ErrorFromAMouseHandlerIsShownAndTheWindowStillTakesInput)
+{
+    ModalAnswerer answerer;
+    ClickFailingWidget window;
+    window.resize(100, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseClick(&window, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), size_t{1}, 5000);
+    EXPECT_EQ(answerer.boxes().front().text, QStringLiteral("Dateizugriff verweigert"));
+
+    QTest::mouseClick(&window, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), size_t{2}, 5000);
+}
+
+TEST(ErrorHandler, ErrorWhilePaintingIsShownAndPaintingGoesOn)
+{
+    ModalAnswerer answerer;
+    PaintFailingWidget window;
+    window.resize(100, 100);
+    window.show();
+
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), size_t{1}, 5000);
+    EXPECT_EQ(answerer.boxes().front().text, QStringLiteral("Bild kann nicht gezeichnet werden"));
+    window.update();
+    QTRY_VERIFY_WITH_TIMEOUT(window.paints > 1, 5000);
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QWidget>
+
+#include "shell/help.h"
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QByteArray helpPage(const char* marker)
+{
+    return QByteArray("<html><body><h1>") + marker + "</h1><a name=\"inhalt\"></a><p>Inhalt</p></body></html>";
+}
+
+// Each case runs in a fresh current directory with a separate program directory.
+class HelpTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(cwd_.isValid() && programDir_.isValid());
+        previous_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(cwd_.path()));
+    }
+    void TearDown() override { QDir::setCurrent(previous_); }
+
+    QString inCwd() const { return cwd_.filePath(QStringLiteral("Tarv.hlp")); }
+    QString inProgramDir() const { return programDir_.filePath(QStringLiteral("Tarv.hlp")); }
+
+    QTemporaryDir cwd_;
+    QTemporaryDir programDir_;
+    QString previous_;
+    QWidget owner_;
+};
+
+TEST_F(HelpTest, OpensTheFileInTheCurrentDirectoryFirst)
+{
+    writeFile(inCwd(), helpPage("aktuelles Verzeichnis"));
+    writeFile(inProgramDir(), helpPage("Programmverzeichnis"));
+    tarv::Help help(&owner_, programDir_.path());
+
+    help.showContents();
+
+    ASSERT_NE(help.window(), nullptr);
+    EXPECT_TRUE(help.window()->isVisible());
+    EXPECT_FALSE(help.window()->isModal());
+    EXPECT_EQ(help.window()->parentWidget(), &owner_);
+    EXPECT_TRUE(help.window()->isWindow());
+    EXPECT_EQ(help.window()->browser()->source().toLocalFile(), QFileInfo(inCwd()).absoluteFilePath());
+    EXPECT_TRUE(help.window()->browser()->toPlainText().contains(QStringLiteral("aktuelles Verzeichnis")));
+}
+
+TEST_F(HelpTest, FallsBackToTheProgramDirectory)
+{
+    writeFile(inProgramDir(), helpPage("Programmverzeichnis"));
+    tarv::Help help(&owner_, programDir_.path());
+
+    help.showContents();
+
+    ASSERT_NE(help.window(), nullptr);
+    EXPECT_TRUE(help.window()->browser()->toPlainText().contains(QStringLiteral("Programmverzeichnis")));
+}
+
+TEST_F(HelpTest, AMissingFileIsReportedInTheHelpWindowWithBothPlaces)
+{
+    // A directory name that looks like markup is shown as it is.
+    QDir(programDir_.path()).mkdir(QStringLiteral("<b>x</b>"));
+    const QString programDir = programDir_.filePath(QStringLiteral("<b>x</b>"));
+    tarv::Help help(&owner_, programDir);
+
+    help.showContents();
+
+    ASSERT_NE(help.window(), nullptr);
+    EXPECT_TRUE(help.window()->isVisible());
+    const QString text = help.window()->browser()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Die Hilfedatei Tarv.hlp wurde weder im aktuellen Verzeichnis")));
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(cwd_.path()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(programDir))) << text.toStdString();
+    EXPECT_TRUE(QApplication::activeModalWidget() == nullptr);
+}
+
+TEST_F(HelpTest, AFileThatAppearsLaterIsFoundOnTheNextCall)
+{
+    tarv::Help help(&owner_, programDir_.path());
+    help.showContents();
+    writeFile(inCwd(), helpPage("nachgereicht"));
+
+    help.showContents();
+
+    EXPECT_TRUE(help.window()->browser()->toPlainText().contains(QStringLiteral("nachgereicht")));
+}
+
+TEST_F(HelpTest, OpensAndReopensAtTheContents)
+{
+    QByteArray page = "<html><body>";
+    for (int i = 0; i < 200; ++i)
+        page += "<p>Vorrede " + QByteArray::number(i) + "</p>";
+    page += "<a name=\"inhalt\"></a><h2>Inhalt</h2>";
+    for (int i = 0; i < 200; ++i)
+        page += "<p>Kapitel " + QByteArray::number(i) + "</p>";
+    page += "</body></html>";
+    writeFile(inCwd(), page);
+    tarv::Help help(&owner_, programDir_.path());
+
+    help.showContents();
+    QScrollBar* scroll = help.window()->browser()->verticalScrollBar();
+    QTRY_VERIFY(scroll->value() > 0);
+    const int atContents = scroll->value();
+    EXPECT_LT(atContents, scroll->maximum());
+
+    scroll->setValue(scroll->maximum());
+    help.showContents();
+    QTRY_COMPARE(scroll->value(), atContents);
+}
+
+TEST_F(HelpTest, QuitClosesAnOpenWindowAndOpeningAgainShowsIt)
+{
+    writeFile(inCwd(), helpPage("Hilfe"));
+    tarv::Help help(&owner_, programDir_.path());
+    help.showContents();
+    ASSERT_TRUE(help.window()->isVisible());
+
+    help.quit();
+    EXPECT_FALSE(help.window()->isVisible());
+
+    help.showContents();
+    EXPECT_TRUE(help.window()->isVisible());
+}
+
+TEST_F(HelpTest, QuitWithoutHelpOpenHasNoVisibleEffect)
+{
+    tarv::Help help(&owner_, programDir_.path());
+
+    help.quit();
+
+    EXPECT_EQ(help.window(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
+}
+
+TEST_F(HelpTest, TheWindowGoesWithItsOwner)
+{
+    writeFile(inCwd(), helpPage("Hilfe"));
+    auto* owner = new QWidget;
+    tarv::Help help(owner, programDir_.path());
+    help.showContents();
+    ASSERT_NE(help.window(), nullptr);
+
+    delete owner;
+
+    EXPECT_EQ(help.window(), nullptr);
+    help.quit();
+}
+
+// The help file of the game: every link inside it leads to an anchor it has,
+// and it opens at the contents.
+TEST(HelpFile, EveryInternalLinkHasItsAnchor)
+{
+    const QString path = QDir(qEnvironmentVariable("TARV_DATA_DIR")).filePath(QStringLiteral("Tarv.hlp"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QString html = QString::fromUtf8(f.readAll());
+
+    QSet<QString> anchors;
+    for (const auto& m : QRegularExpression(QStringLiteral("<a name=\"([^\"]+)\"")).globalMatch(html))
+        anchors.insert(m.captured(1));
+    EXPECT_TRUE(anchors.contains(QStringLiteral("inhalt")));
+
+    int links = 0;
+    for (const auto& m : QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).globalMatch(html)) {
+        ++links;
+        const QString target = m.captured(1);
+        ASSERT_TRUE(target.startsWith(u'#')) << target.toStdString();
+        EXPECT_TRUE(anchors.contains(target.mid(1))) << target.toStdString();
+    }
+    EXPECT_GT(links, 10);
+}
+
+} // namespace
