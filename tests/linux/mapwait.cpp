@@ -1,9 +1,10 @@
 // Starts a program and waits until the X server maps its top-level window
 // with a given title. Prints one line on success and leaves the program
 // running:
-//   mapped_ms=83.4 pid=1234 window=0x200004 vmhwm_kib=30512 vmrss_kib=30100
-// The time runs from just before the program is started; the memory figures
-// are read from /proc the moment the map is seen.
+//   mapped_ms=83.4 cpu_ms=61.2 pid=1234 window=0x200004 vmhwm_kib=30512 vmrss_kib=30100
+// The time runs from just before the program is started; the CPU time of the
+// program's threads and the memory figures are read from /proc the moment
+// the map is seen.
 //
 //   tarv_mapwait [--timeout SECONDS] TITLE COMMAND [ARGUMENT...]
 //
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -65,6 +67,20 @@ long statusKib(pid_t pid, const char* field)
         if (line.rfind(prefix, 0) == 0)
             return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
     return -1;
+}
+
+double cpuMilliseconds(pid_t pid)
+{
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    double nanoseconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu)
+            nanoseconds += onCpu;
+    }
+    return nanoseconds / 1e6;
 }
 
 // A window that is gone already raises BadWindow: nothing to report.
@@ -133,10 +149,11 @@ int main(int argc, char** argv)
             const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
             if (event.type != MapNotify || windowTitle(display, event.xmap.window) != title)
                 continue;
+            const double cpu = cpuMilliseconds(child);
             const long hwm = statusKib(child, "VmHWM");
             const long rss = statusKib(child, "VmRSS");
-            std::printf("mapped_ms=%.1f pid=%d window=0x%lx vmhwm_kib=%ld vmrss_kib=%ld\n", elapsed.count(),
-                        int(child), event.xmap.window, hwm, rss);
+            std::printf("mapped_ms=%.1f cpu_ms=%.1f pid=%d window=0x%lx vmhwm_kib=%ld vmrss_kib=%ld\n",
+                        elapsed.count(), cpu, int(child), event.xmap.window, hwm, rss);
             return 0;
         }
         if (waitpid(child, nullptr, WNOHANG) == child)
