@@ -3,10 +3,13 @@
 # the main window maps, the game runs in $XDG_DATA_HOME/tarv, which holds a
 # new highscore file and links to the installed data; the second start
 # refreshes stale links and leaves the highscore file alone.
-#   launcher_test.sh PREFIX MAPWAIT
+#   launcher_test.sh MAPWAIT PREFIX BINDIR PROGRAMDIR SHAREDIR   (directories relative to PREFIX)
 set -euo pipefail
-prefix=$(cd "$1" && pwd -P)
-mapwait=$2
+mapwait=$1
+prefix=$(cd "$2" && pwd -P)
+launcher="$prefix/$3/tarv"
+programdir="$prefix/$4"
+sharedir="$prefix/$5"
 title="Tarv V1.0"
 sounds=(Change.wav Select.wav Turn.wav undo.wav victory.wav hoppla.wav)
 clips=(XY_Achse.avi Z_Achse.avi Bereit.avi Geloest.avi Hoppla.avi)
@@ -51,7 +54,7 @@ player="$XDG_DATA_HOME/tarv"
 
 start_game() {
   local line
-  line=$("$mapwait" --timeout 30 "$title" "$prefix/bin/tarv")
+  line=$("$mapwait" --timeout 30 "$title" "$launcher")
   echo "$line"
   game=$(sed -n 's/.* pid=\([0-9]*\) .*/\1/p' <<<"$line")
 }
@@ -64,10 +67,10 @@ links_to() { # link, installed file
 }
 check_links() {
   for name in "${sounds[@]}" Tarv.hlp; do
-    check "$name links to the installed data" links_to "$player/$name" "$prefix/share/tarv/$name"
+    check "$name links to the installed data" links_to "$player/$name" "$sharedir/$name"
   done
   for name in "${clips[@]}"; do
-    check "$name links to the installed clip" links_to "$player/$name" "$prefix/libexec/tarv/$name"
+    check "$name links to the installed clip" links_to "$player/$name" "$programdir/$name"
   done
 }
 highscore_size() {
@@ -78,7 +81,7 @@ start_game
 check "the game runs in the player's directory" \
   test "$(readlink "/proc/$game/cwd")" = "$(cd "$player" && pwd -P)"
 check "the game is the installed program" \
-  test "$(readlink "/proc/$game/exe")" = "$prefix/libexec/tarv/tarv"
+  test "$(readlink "/proc/$game/exe")" = "$programdir/tarv"
 check "Highscore.arv of 1300 bytes is created" test "$(highscore_size)" = 1300
 check_links
 end_game
@@ -95,7 +98,7 @@ echo "own sound" >"$player/undo.wav"
 
 start_game
 check "a second start leaves Highscore.arv alone" cmp "$scratch/highscore.before" "$player/Highscore.arv"
-check "a stale link is refreshed" links_to "$player/Turn.wav" "$prefix/share/tarv/Turn.wav"
+check "a stale link is refreshed" links_to "$player/Turn.wav" "$sharedir/Turn.wav"
 check "a dead link is removed" test ! -L "$player/Alt.avi"
 check "the player's own file is kept" grep -qx "own sound" "$player/undo.wav"
 end_game
