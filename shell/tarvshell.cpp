@@ -110,6 +110,9 @@ void TarvShell::FormActivate()
         return;
     greeting_ = true;
     about_->showModalDialog();
+    // The main window takes the keyboard back from the greeting, also where
+    // no window manager hands it over.
+    form_->activateWindow();
     game_->state().FirstActivation = false;
     form_->Bereit();
 }

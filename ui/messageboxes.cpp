@@ -9,6 +9,17 @@
 namespace tarv::boxes {
 namespace {
 
+void showModal(QMessageBox& box, QWidget* parent)
+{
+    {
+        ModalCursorScope arrow;
+        box.exec();
+    }
+    // The window below takes the keyboard back, also where no window manager hands it over.
+    if (parent)
+        parent->window()->activateWindow();
+}
+
 bool ask(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
@@ -16,8 +27,7 @@ bool ask(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const 
     QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
-    ModalCursorScope arrow;
-    box.exec();
+    showModal(box, parent);
     return box.clickedButton() == yes;
 }
 
@@ -26,8 +36,7 @@ void tell(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
-    ModalCursorScope arrow;
-    box.exec();
+    showModal(box, parent);
 }
 
 } // namespace
