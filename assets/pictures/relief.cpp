@@ -117,15 +117,15 @@ Relief makeRelief(const ShapeDrawer& shape, const QRectF& bounds, int scale, con
                     shade = std::clamp(shade, -1.0F, 1.0F);
                     const std::array<float, 3>& toward = shade < 0.0F ? dark : light;
                     const float k = std::fabs(shade);
-                    float spec = 0.0F;
+                    float shine = 0.0F;
                     if (style.specular > 0.0F)
-                        spec = style.specular *
+                        shine = style.specular *
                                std::max(0.0F, std::pow(std::max(0.0F, dot(n, halfway)), style.shininess) -
                                                   flatSpecular) /
                                (1.0F - flatSpecular);
-                    r += c * std::min(1.0F, base[0] + (toward[0] - base[0]) * k + spec);
-                    g += c * std::min(1.0F, base[1] + (toward[1] - base[1]) * k + spec);
-                    b += c * std::min(1.0F, base[2] + (toward[2] - base[2]) * k + spec);
+                    r += c * std::min(1.0F, base[0] + (toward[0] - base[0]) * k + shine);
+                    g += c * std::min(1.0F, base[1] + (toward[1] - base[1]) * k + shine);
+                    b += c * std::min(1.0F, base[2] + (toward[2] - base[2]) * k + shine);
                     a += c;
                 }
             const float n = float(ss * ss);
