@@ -6,8 +6,8 @@
 
 #include "highscore/highscorelist.h"
 #include "highscore/windows1252.h"
+#include "ui/deferredpicture.h"
 #include "ui/messageboxes.h"
-#include "ui/pictures.h"
 #include "ui/screencentre.h"
 #include "ui/screencursor.h"
 #include "ui/speedbutton.h"
@@ -48,11 +48,8 @@ TForm7::TForm7(HighscoreList& list, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Highscore"));
 
-    Image1 = new QLabel(this);
+    Image1 = new DeferredPicture(QStringLiteral("highscore"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    const QPixmap picture = loadPicture(QStringLiteral("highscore.png"), devicePixelRatioF());
-    Image1->setPixmap(picture);
-    Image1->setGeometry(QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()));
 
     for (int place = 1; place <= 5; ++place) {
         n[place] = rowLabel(this, QStringLiteral("n%1").arg(place),

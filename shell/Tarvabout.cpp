@@ -4,21 +4,20 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "ui/pictures.h"
+#include "ui/deferredpicture.h"
 #include "ui/screencentre.h"
 #include "ui/screencursor.h"
 #include "ui/speedbutton.h"
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Image1(new QLabel(this)),
+      Image1(new tarv::DeferredPicture(QStringLiteral("about"), this)),
       SpeedButton1(tarv::newSpeedButton(this, QStringLiteral("SpeedButton1"), QRect(358, 264, 29, 25),
                                         QStringLiteral("OK"), QColor(0, 255, 0)))
 {
     setWindowTitle(QStringLiteral("Programminfo"));
 
     Image1->setGeometry(0, 0, 400, 300);
-    Image1->setPixmap(tarv::loadPicture(QStringLiteral("about.png"), devicePixelRatioF()));
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
 

@@ -2,8 +2,27 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 
 namespace tarv {
+namespace {
+
+QString withoutExtension(const QString& name)
+{
+    QString base = name;
+    if (base.endsWith(QLatin1String(".png")))
+        base.chop(4);
+    return base;
+}
+
+QString resourcePath(const QString& base, bool doubled)
+{
+    return QStringLiteral(":/pictures/%1%2.%3")
+        .arg(base, doubled ? QStringLiteral("@2x") : QString(),
+             isOpaquePicture(base) ? QStringLiteral("ppm") : QStringLiteral("png"));
+}
+
+} // namespace
 
 bool isOpaquePicture(const QString& name)
 {
@@ -32,11 +51,9 @@ QImage withTransparentGround(const QImage& image)
 
 QPixmap loadPicture(const QString& name, qreal devicePixelRatio)
 {
-    QString base = name;
-    if (base.endsWith(QLatin1String(".png")))
-        base.chop(4);
+    const QString base = withoutExtension(name);
     const bool doubled = devicePixelRatio > 1.0;
-    const QString path = QStringLiteral(":/pictures/%1%2.png").arg(base, doubled ? QStringLiteral("@2x") : QString());
+    const QString path = resourcePath(base, doubled);
 
     static QHash<QString, QPixmap> decoded;
     const auto found = decoded.constFind(path);
@@ -52,6 +69,11 @@ QPixmap loadPicture(const QString& name, qreal devicePixelRatio)
     pixmap.setDevicePixelRatio(doubled ? 2.0 : 1.0);
     decoded.insert(path, pixmap);
     return pixmap;
+}
+
+QSize pictureSize(const QString& name)
+{
+    return QImageReader(resourcePath(withoutExtension(name), false)).size().expandedTo(QSize(0, 0));
 }
 
 QCursor loadCursor(const QString& name, int hotX, int hotY, qreal devicePixelRatio)

@@ -10,13 +10,19 @@
 // for example "background" or "piece_3.png".
 namespace tarv {
 
+// True for the pictures drawn without a see-through ground (name without ".png").
+// They fill a window and are stored uncompressed, as PPM, because decoding
+// them was most of the start-up's work.
+bool isOpaquePicture(const QString& name);
+
 // The picture for a screen of the given device pixel ratio: the twice-as-large
 // version above 1, with its ratio set so it keeps its logical size. Decoded
 // once. A null pixmap when there is no such picture.
-// True for the pictures drawn without a see-through ground (name without ".png").
-bool isOpaquePicture(const QString& name);
-
 QPixmap loadPicture(const QString& name, qreal devicePixelRatio);
+
+// The picture's logical size, read from its header without decoding it.
+// Empty when there is no such picture.
+QSize pictureSize(const QString& name);
 
 // A cursor made from the picture, hotspot in logical pixels of the picture.
 QCursor loadCursor(const QString& name, int hotX, int hotY, qreal devicePixelRatio);

@@ -1,5 +1,8 @@
-// Writes every picture and cursor of the game as PNG files, at 1x and 2x,
-// and the window icon at the sizes desktops ask for.
+// Writes every picture and cursor of the game at 1x and 2x, and the window
+// icon at the sizes desktops ask for. The pictures that fill a window are
+// written as binary PPM, which reads several times faster than PNG: decoding
+// them was the largest part of the game's start. The rest, which need an
+// alpha channel, as PNG.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -15,18 +18,19 @@ namespace {
 struct Picture {
     QString name;
     std::function<QImage(int scale)> paint;
+    QString format = QStringLiteral("png");
 };
 
 std::vector<Picture> pictures()
 {
     std::vector<Picture> all = {
-        {QStringLiteral("background"), paintBackground},
+        {QStringLiteral("background"), paintBackground, QStringLiteral("ppm")},
         {QStringLiteral("rotor"), paintRotor},
         {QStringLiteral("logo"), paintLogo},
         {QStringLiteral("weiter"), paintWeiter},
         {QStringLiteral("icon"), [](int scale) { return paintIcon(32 * scale); }},
-        {QStringLiteral("highscore"), paintHighscore},
-        {QStringLiteral("about"), paintAbout},
+        {QStringLiteral("highscore"), paintHighscore, QStringLiteral("ppm")},
+        {QStringLiteral("about"), paintAbout, QStringLiteral("ppm")},
         {QStringLiteral("cursor_rotate"), paintRotateCursor},
         {QStringLiteral("cursor_movepiece"), paintMovePieceCursor},
     };
@@ -39,7 +43,7 @@ std::vector<Picture> pictures()
 
 bool write(const QImage& image, const QString& path)
 {
-    QImageWriter writer(path, "png");
+    QImageWriter writer(path);
     if (writer.write(image))
         return true;
     std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
@@ -65,8 +69,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     for (const Picture& picture : pictures()) {
-        if (!write(picture.paint(1), out.filePath(picture.name + QStringLiteral(".png"))) ||
-            !write(picture.paint(2), out.filePath(picture.name + QStringLiteral("@2x.png"))))
+        if (!write(picture.paint(1), out.filePath(picture.name + QStringLiteral(".") + picture.format)) ||
+            !write(picture.paint(2), out.filePath(picture.name + QStringLiteral("@2x.") + picture.format)))
             return 1;
     }
     for (int size : {16, 32, 48, 64, 128, 256})

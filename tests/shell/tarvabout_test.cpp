@@ -55,6 +55,9 @@ TEST(TForm2, PictureAndButton)
     TForm2 dialog;
 
     EXPECT_EQ(dialog.Image1->geometry(), QRect(0, 0, 400, 300));
+    // The picture is decoded when the dialog opens, not while the game starts.
+    EXPECT_TRUE(dialog.Image1->pixmap().isNull());
+    dialog.show();
     const QPixmap picture = dialog.Image1->pixmap();
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(400, 300));

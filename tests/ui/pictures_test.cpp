@@ -37,11 +37,12 @@ const std::array<QColor, 7> PieceColors = {
     QColor(0xFE, 0xC5, 0x62), QColor(0x00, 0xFF, 0xFF), QColor(0xC5, 0x00, 0xC5),
 };
 
-// The file as compiled in, without the loader's treatment.
+// The file as compiled in, PNG or PPM, without the loader's treatment.
 QImage resource(const QString& name, int scale)
 {
-    return QImage(QStringLiteral(":/pictures/%1%2.png").arg(name, scale == 2 ? QStringLiteral("@2x") : QString()))
-        .convertToFormat(QImage::Format_ARGB32);
+    const QString base = QStringLiteral(":/pictures/%1%2").arg(name, scale == 2 ? QStringLiteral("@2x") : QString());
+    const QString png = base + QStringLiteral(".png");
+    return QImage(QFile::exists(png) ? png : base + QStringLiteral(".ppm")).convertToFormat(QImage::Format_ARGB32);
 }
 
 // Mean colour of the logical rectangle, at the picture's scale.
@@ -128,6 +129,7 @@ TEST(Pictures, HaveTheirLogicalSizeAtBothRatios)
 {
     for (const Size& s : Sizes) {
         SCOPED_TRACE(s.name);
+        EXPECT_EQ(tarv::pictureSize(QString::fromLatin1(s.name)), QSize(s.width, s.height));
         const QPixmap one = tarv::loadPicture(QString::fromLatin1(s.name), 1.0);
         EXPECT_EQ(one.size(), QSize(s.width, s.height));
         EXPECT_EQ(one.devicePixelRatio(), 1.0);
@@ -143,7 +145,9 @@ TEST(Pictures, HaveTheirLogicalSizeAtBothRatios)
 TEST(Pictures, NamesWorkWithOrWithoutTheExtensionAndUnknownOnesGiveNothing)
 {
     EXPECT_EQ(tarv::loadPicture(QStringLiteral("piece_3.png"), 1.0).size(), QSize(35, 35));
+    EXPECT_EQ(tarv::pictureSize(QStringLiteral("about.png")), QSize(400, 300));
     EXPECT_TRUE(tarv::loadPicture(QStringLiteral("piece_8"), 1.0).isNull());
+    EXPECT_EQ(tarv::pictureSize(QStringLiteral("piece_8")), QSize(0, 0));
 }
 
 TEST(Pictures, GroundIsTransparentBlackExceptOnTheOpaquePictures)
