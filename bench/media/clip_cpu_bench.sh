@@ -25,5 +25,5 @@ done
 xprop -root -spy >/dev/null 2>&1 &
 spy=$!
 
-"$build/bench/media/media_bench" idle
-"$build/bench/media/media_bench" clip "$(cd "$build" && pwd)/$clip"
+"$build/media_bench" idle
+"$build/media_bench" clip "$(cd "$build" && pwd)/$clip"

@@ -26,4 +26,4 @@ for _ in $(seq 50); do
   pactl info >/dev/null 2>&1 && break
   sleep 0.1
 done
-QT_QPA_PLATFORM=offscreen "$build/bench/media/media_bench" sounds "$(cd "$build" && pwd)"
+QT_QPA_PLATFORM=offscreen "$build/media_bench" sounds "$(cd "$build" && pwd)"

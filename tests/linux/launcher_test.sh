@@ -73,6 +73,14 @@ check_links() {
     check "$name links to the installed clip" links_to "$player/$name" "$programdir/$name"
   done
 }
+# The sound module is loaded from beside the program once the window shows.
+loads_sound_module() {
+  for _ in $(seq 50); do
+    grep -qF "$programdir/tarv_audio.so" "/proc/$game/maps" && return 0
+    sleep 0.1
+  done
+  return 1
+}
 highscore_size() {
   stat -c %s "$player/Highscore.arv" 2>/dev/null || echo missing
 }
@@ -83,6 +91,7 @@ check "the game runs in the player's directory" \
 check "the game is the installed program" \
   test "$(readlink "/proc/$game/exe")" = "$programdir/tarv"
 check "Highscore.arv of 1300 bytes is created" test "$(highscore_size)" = 1300
+check "the installed sound module is loaded" loads_sound_module
 check_links
 end_game
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +10,7 @@
 #include "assets/media/wavwriter.h"
 #include "game/error.h"
 #include "game/gamewindow.h"
+#include "qtapp.h"
 #include "scratchdir.h"
 #include "ui/sound/sounderrors.h"
 #include "ui/sound/sounds.h"
@@ -182,6 +186,17 @@ TEST_F(SoundsTest, MissingDeviceRaisesItsText)
     writeAllFiles();
     auto sounds = makeSounds(true);
     EXPECT_EQ(errorOf(*sounds, sound::Victory), soundtext::NoDevice);
+}
+
+// This test program has no sound module beside it, like an installation that
+// lost the module: the game still runs and says there is no device.
+TEST_F(SoundsTest, WithoutTheSoundModuleBesideTheProgramRequestsReportNoDevice)
+{
+    test::qtApp();
+    ASSERT_FALSE(QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/tarv_audio.so")));
+    writeAllFiles();
+    Sounds sounds([] { return true; });
+    EXPECT_EQ(errorOf(sounds, sound::Select), soundtext::NoDevice);
 }
 
 TEST_F(SoundsTest, DeviceClosesWithTheSounds)

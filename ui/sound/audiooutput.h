@@ -22,6 +22,9 @@ public:
 };
 
 // The default output device of the sound system (QAudioSink on QMediaDevices).
+// Qt Multimedia and the sound libraries behind it live in a module beside the
+// program, loaded by the first call, so they cost the game's start nothing.
+// Without the module the output reports that there is no device.
 std::unique_ptr<AudioOutput> makeSystemAudioOutput();
 
 } // namespace tarv

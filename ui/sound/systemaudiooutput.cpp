@@ -101,9 +101,10 @@ void SystemAudioOutput::close()
     source_.reset();
 }
 
-std::unique_ptr<AudioOutput> makeSystemAudioOutput()
-{
-    return std::make_unique<SystemAudioOutput>();
-}
-
 } // namespace tarv
+
+// The module's one entry point; the caller owns the output.
+extern "C" Q_DECL_EXPORT tarv::AudioOutput* tarv_newSystemAudioOutput()
+{
+    return new tarv::SystemAudioOutput;
+}
