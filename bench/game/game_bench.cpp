@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "game/puzzle.h"
+#include "layouts.h"
 #include "recordingwindow.h"
 #include "scriptedrandom.h"
 
@@ -12,24 +13,6 @@ namespace {
 
 using namespace tarv;
 using namespace tarv::testing;
-
-const Targets kTargets = {Red, Blue, Yellow, Green};
-
-// No move used below can complete a group: swapping cells 1 and 2 (both
-// blue) or turning rotor 4 (four reds) leaves the round running.
-Cells stuckLayout()
-{
-    Cells b{};
-    for (int c : {1, 2, 4, 7})
-        b[c] = Blue;
-    for (int c : {3, 5, 8, 11})
-        b[c] = Green;
-    for (int c : {12, 15, 9, 13})
-        b[c] = Red;
-    for (int c : {14, 16, 6, 10})
-        b[c] = Yellow;
-    return b;
-}
 
 struct RunningGame {
     RunningGame()

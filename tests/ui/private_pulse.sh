@@ -1,0 +1,27 @@
+# Sourced by the scripts that play real sound without a sound card: a private
+# PulseAudio server whose only sink, "nullsink", swallows what it is sent.
+#   private_pulse_start DIR   HOME and XDG_RUNTIME_DIR under DIR, server started and answering
+#   private_pulse_stop        stops that server; harmless when it never started
+
+private_pulse_start() {
+  export XDG_RUNTIME_DIR=$1/runtime HOME=$1/home
+  mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$HOME"
+  unset PULSE_SERVER
+  private_pulse_pid=$XDG_RUNTIME_DIR/pulse/pid
+  pulseaudio -D -n --exit-idle-time=-1 --disallow-exit --log-target=file:"$1/pulse.log" \
+    -L 'module-null-sink sink_name=nullsink' \
+    -L 'module-native-protocol-unix auth-anonymous=1' 2>/dev/null
+  for _ in $(seq 50); do
+    pactl info >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "the private PulseAudio server does not answer" >&2
+  return 1
+}
+
+private_pulse_stop() {
+  if [ -f "${private_pulse_pid:-}" ]; then
+    kill "$(cat "$private_pulse_pid")" 2>/dev/null || true
+  fi
+}
