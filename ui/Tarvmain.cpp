@@ -238,6 +238,16 @@ void TForm1::loadPictures()
     for (PictureBox* box : rotors_)
         box->setPicture(rotor);
     bweiter_->setPicture(loadPicture(QStringLiteral("weiter.png"), ratio));
+}
+
+// Pieces and targets first appear with a deal, so their pictures are decoded
+// then rather than before the window can show.
+void TForm1::loadHolderPictures()
+{
+    if (holdersLoaded_)
+        return;
+    holdersLoaded_ = true;
+    const qreal ratio = devicePixelRatioF();
     for (PieceColor c = FirstColor; c <= LastColor; ++c) {
         pieceHolders_[c]->setPicture(loadPicture(piecePicture(c), ratio));
         targetHolders_[c]->setPicture(loadPicture(targetPicture(c), ratio));
@@ -265,11 +275,13 @@ void TForm1::ShowCell(int cell, PieceColor color)
 {
     if (!isCell(cell) || color < Empty || color > LastColor)
         return;
+    loadHolderPictures();
     cells_[cell]->setPicture(pieceHolders_[color]->picture());
 }
 
 void TForm1::ShowTargets(const Targets& targetColor)
 {
+    loadHolderPictures();
     for (int group = 1; group <= GroupCount; ++group) {
         const PieceColor c = targetColor[group];
         if (c >= FirstColor && c <= LastColor)

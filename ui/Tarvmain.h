@@ -115,6 +115,7 @@ private:
     void createComponents();
     void createMenu();
     void loadPictures();
+    void loadHolderPictures();
     void p1Click(const tarv::PictureBox* sender);
     void t1MouseUp(const tarv::PictureBox* sender, Qt::MouseButton button);
     void difficultyItemClick(tarv::Difficulty d);
@@ -141,4 +142,5 @@ private:
     QActionGroup* difficulties_ = nullptr;
     tarv::Difficulty checkedDifficulty_ = tarv::Difficulty::Leicht;
     bool placed_ = false;
+    bool holdersLoaded_ = false;
 };

@@ -12,6 +12,7 @@
 #include "qtapp.h"
 #include "ui/Tarvmain.h"
 #include "ui/clips/animate.h"
+#include "ui/picturebox.h"
 
 namespace {
 
@@ -135,6 +136,21 @@ TEST_F(MainWindowLayout, HoldersAreHiddenAndSizedForTheirPictures)
         EXPECT_EQ(w->size(), QSize(70, 70)) << name;
         EXPECT_FALSE(w->isVisibleTo(&form)) << name;
     }
+}
+
+// They are decoded with the first deal, so they cost the start nothing.
+TEST_F(MainWindowLayout, HoldersGetTheirPicturesWithTheFirstPieceShown)
+{
+    auto* red = form.findChild<tarv::PictureBox*>(QStringLiteral("irot"));
+    auto* purpleTarget = form.findChild<tarv::PictureBox*>(QStringLiteral("i4purpur"));
+    ASSERT_TRUE(red && purpleTarget);
+    EXPECT_TRUE(red->picture().isNull());
+    EXPECT_TRUE(purpleTarget->picture().isNull());
+
+    form.ShowCell(1, tarv::Red);
+    EXPECT_FALSE(red->picture().isNull());
+    EXPECT_FALSE(purpleTarget->picture().isNull());
+    EXPECT_EQ(form.findChild<tarv::PictureBox*>(QStringLiteral("p1"))->picture().cacheKey(), red->picture().cacheKey());
 }
 
 TEST_F(MainWindowLayout, LabelsReadAndFitTheirBoxes)
