@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "highscore/highscorelist.h"
 #include "scratchdirectory.h"
+#include "tests/errorof.h"
 
 namespace tarv {
 namespace {
@@ -23,15 +22,7 @@ HighscoreTable tableOf(const std::vector<Place>& places)
     return t;
 }
 
-std::string errorOf(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using test::errorOf;
 
 TEST(HighscoreFile, DefaultFileIsFiveLeerRecordsOfZero)
 {
@@ -150,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileLengthCase{"520 bytes: two records, the rest keeps what it held",
                        records({{"A", 20}, {"B", 10}}),
                        {{"A", 20}, {"B", 10}, none, none, none},
-                       "(no error)",
+                       "no error",
                        records({{"Neu", 35}, {"A", 20}, {"B", 10}, none, none})},
         FileLengthCase{"1000 bytes: the fourth record is short",
                        records({six[0], six[1], six[2]}) + std::string(220, 'x'),
@@ -160,12 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         FileLengthCase{"1300 bytes",
                        records({six[0], six[1], six[2], six[3], six[4]}),
                        {six[0], six[1], six[2], six[3], six[4]},
-                       "(no error)",
+                       "no error",
                        records({six[0], six[1], six[2], {"Neu", 35}, six[3]})},
         FileLengthCase{"1560 bytes: the sixth record is ignored",
                        records(six),
                        {six[0], six[1], six[2], six[3], six[4]},
-                       "(no error)",
+                       "no error",
                        records({six[0], six[1], six[2], {"Neu", 35}, six[3]})}),
     [](const auto& info) { return std::to_string(info.param.content.size()) + "Bytes"; });
 

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "game/error.h"
+#include "tests/errorof.h"
 #include "handmadeclips.h"
 #include "qtapp.h"
 #include "scratchdir.h"
@@ -12,6 +13,8 @@
 
 namespace tarv {
 namespace {
+
+using test::errorOf;
 
 class AnimateTest : public ::testing::Test {
 protected:
@@ -25,15 +28,6 @@ protected:
     }
 
     QString bereit() const { return QDir(test::dataDir()).filePath("Bereit.avi"); }
-    std::string errorOf(auto action)
-    {
-        try {
-            action();
-        } catch (const Error& e) {
-            return e.what();
-        }
-        return "no error";
-    }
     // Plays until the clip shows a later frame than its first.
     void playPastFirstFrame()
     {

@@ -4,6 +4,7 @@
 #include "game/error.h"
 #include "handmadeclips.h"
 #include "scratchdir.h"
+#include "tests/errorof.h"
 #include "ui/clips/aviclip.h"
 
 namespace tarv {
@@ -11,12 +12,7 @@ namespace {
 
 std::string parseError(const QByteArray& bytes)
 {
-    try {
-        parseAvi(bytes);
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "parsed";
+    return test::errorOf([&] { parseAvi(bytes); });
 }
 
 void expectFrames(const AviClip& clip, const std::vector<QImage>& frames)

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "game/error.h"
+#include "tests/errorof.h"
 #include "qtapp.h"
 #include "scratchdir.h"
 #include "ui/clips/animate.h"
@@ -13,6 +14,8 @@
 
 namespace tarv {
 namespace {
+
+using test::errorOf;
 
 const char* const ClipNames[] = {"XY_Achse.avi", "Z_Achse.avi", "Bereit.avi", "Geloest.avi", "Hoppla.avi"};
 
@@ -29,15 +32,6 @@ protected:
     void playPastFirstFrame()
     {
         ASSERT_TRUE(test::waitFor([this] { return area.currentFrame() > 0; }));
-    }
-    std::string errorOf(auto action)
-    {
-        try {
-            action();
-        } catch (const Error& e) {
-            return e.what();
-        }
-        return "no error";
     }
 
     bool appReady = (test::qtApp(), true);

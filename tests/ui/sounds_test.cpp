@@ -12,6 +12,7 @@
 #include "game/gamewindow.h"
 #include "qtapp.h"
 #include "scratchdir.h"
+#include "tests/errorof.h"
 #include "ui/sound/sounderrors.h"
 #include "ui/sound/sounds.h"
 #include "ui/sound/wavsound.h"
@@ -68,12 +69,7 @@ protected:
     }
     std::string errorOf(Sounds& sounds, unsigned kind)
     {
-        try {
-            sounds.Krach(kind, true);
-        } catch (const Error& e) {
-            return e.what();
-        }
-        return "no error";
+        return test::errorOf([&] { sounds.Krach(kind, true); });
     }
 
     test::ScratchDir dir;

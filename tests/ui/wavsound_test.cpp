@@ -6,6 +6,7 @@
 #include "assets/media/wavwriter.h"
 #include "game/error.h"
 #include "scratchdir.h"
+#include "tests/errorof.h"
 #include "ui/sound/sounderrors.h"
 #include "ui/sound/wavsound.h"
 
@@ -17,12 +18,7 @@ namespace out = media::riffout;
 
 std::string parseError(const QByteArray& bytes)
 {
-    try {
-        parseWav(bytes);
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "parsed";
+    return test::errorOf([&] { parseWav(bytes); });
 }
 
 QByteArray fmtBody(quint16 tag, quint16 channels, quint32 rate, quint16 blockAlign, quint16 bits)
