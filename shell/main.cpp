@@ -5,7 +5,6 @@
 int main(int argc, char* argv[])
 {
     tarv::TarvApplication app(argc, argv);
-    tarv::TarvApplication::setApplicationName(QStringLiteral("Tarv"));
     tarv::TarvShell shell;
     if (!shell.started())
         return 0;
