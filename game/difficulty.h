@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/gamewindow.h"
-
 namespace tarv {
+
+enum class Difficulty { Leicht, Mittel, Schwer };
 
 // What a difficulty means for a round.
 struct DifficultyRules {

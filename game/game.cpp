@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include "game/cursors.h"
 #include "game/difficulty.h"
+#include "game/gamewindow.h"
+#include "game/movekind.h"
 #include "game/puzzle.h"
+#include "game/scorekeeper.h"
+#include "game/soundkinds.h"
 #include "game/tables.h"
 
 namespace tarv {

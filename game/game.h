@@ -2,7 +2,9 @@
 
 #include "game/board.h"
 #include "game/gamewindow.h"
+#include "game/movekind.h"
 #include "game/random.h"
+#include "game/scorekeeper.h"
 
 namespace tarv {
 

@@ -2,29 +2,10 @@
 
 #include <string>
 
+#include "game/counter.h"
+#include "game/difficulty.h"
+
 namespace tarv {
-
-enum class Difficulty { Leicht, Mittel, Schwer };
-enum class MoveKind { Swap, Rotation };
-enum class Counter { Zug, Pkt, Durch };
-
-// Screen cursor numbers.
-namespace cursor {
-inline constexpr int Default = 0;
-inline constexpr int Hourglass = -11;
-inline constexpr int Rotate = 1;    // crRotate
-inline constexpr int MovePiece = 2; // crMovePiece
-} // namespace cursor
-
-// Sound kinds of Krach.
-namespace sound {
-inline constexpr unsigned Change = 1;
-inline constexpr unsigned Select = 2;
-inline constexpr unsigned Turn = 3;
-inline constexpr unsigned Undo = 4;
-inline constexpr unsigned Victory = 5;
-inline constexpr unsigned Hoppla = 6;
-} // namespace sound
 
 // Everything of the main window that the game flow drives, besides the board.
 // Texts are UTF-8. Any call may throw tarv::Error; the game lets it pass.
@@ -60,13 +41,6 @@ public:
     virtual void InformationBox(const std::string& text) = 0;   // "Information", OK
     virtual bool WarningYesNo(const std::string& text) = 0;     // "Warnung", true on "&Ja"
     virtual bool ConfirmationYesNo(const std::string& text) = 0; // "Bestätigen", true on "&Ja"
-};
-
-// Offers a final score to the highscore list.
-class ScoreKeeper {
-public:
-    virtual ~ScoreKeeper() = default;
-    virtual void Checkscore(int points) = 0;
 };
 
 } // namespace tarv

@@ -6,12 +6,12 @@
 
 #include "highscore/highscorelist.h"
 #include "highscore/windows1252.h"
-#include "ui/deferredpicture.h"
-#include "ui/messageboxes.h"
-#include "ui/screencentre.h"
-#include "ui/screencursor.h"
-#include "ui/speedbutton.h"
-#include "ui/windowfont.h"
+#include "widgets/deferredpicture.h"
+#include "widgets/messageboxes.h"
+#include "widgets/screencentre.h"
+#include "widgets/screencursor.h"
+#include "widgets/speedbutton.h"
+#include "widgets/windowfont.h"
 
 namespace tarv {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gamewindow.h"
+#include "game/scorekeeper.h"
 #include "highscore/nameentry.h"
 
 class QWidget;

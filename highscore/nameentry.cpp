@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "highscore/highscoreentry.h"
-#include "ui/screencentre.h"
-#include "ui/messageboxes.h"
-#include "ui/screencursor.h"
+#include "widgets/messageboxes.h"
+#include "widgets/screencentre.h"
+#include "widgets/screencursor.h"
 
 namespace tarv {
 

@@ -4,15 +4,17 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "ui/deferredpicture.h"
-#include "ui/screencentre.h"
-#include "ui/screencursor.h"
-#include "ui/speedbutton.h"
+#include "widgets/deferredpicture.h"
+#include "widgets/screencentre.h"
+#include "widgets/screencursor.h"
+#include "widgets/speedbutton.h"
+
+namespace tarv {
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Image1(new tarv::DeferredPicture(QStringLiteral("about"), this)),
-      SpeedButton1(tarv::newSpeedButton(this, QStringLiteral("SpeedButton1"), QRect(358, 264, 29, 25),
+      Image1(new DeferredPicture(QStringLiteral("about"), this)),
+      SpeedButton1(newSpeedButton(this, QStringLiteral("SpeedButton1"), QRect(358, 264, 29, 25),
                                         QStringLiteral("OK"), QColor(0, 255, 0)))
 {
     setWindowTitle(QStringLiteral("Programminfo"));
@@ -48,7 +50,9 @@ void TForm2::keyPressEvent(QKeyEvent* event)
 
 void TForm2::showModalDialog()
 {
-    tarv::centreOnScreen(this);
-    tarv::ModalCursorScope arrow;
+    centreOnScreen(this);
+    ModalCursorScope arrow;
     exec();
 }
+
+} // namespace tarv

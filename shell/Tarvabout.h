@@ -5,6 +5,8 @@
 class QLabel;
 class QToolButton;
 
+namespace tarv {
+
 // The program-information dialog: a picture with an OK button. Created once,
 // hidden, and shown modally as often as wanted; closing only hides it.
 class TForm2 : public QDialog {
@@ -27,3 +29,5 @@ private:
     void FormCreate();
     void SpeedButton1Click();
 };
+
+} // namespace tarv

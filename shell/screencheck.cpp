@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QSize>
 
-#include "ui/messageboxes.h"
+#include "widgets/messageboxes.h"
 
 namespace tarv {
 

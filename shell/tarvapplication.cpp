@@ -3,7 +3,7 @@
 #include <exception>
 #include <optional>
 
-#include "ui/messageboxes.h"
+#include "widgets/messageboxes.h"
 
 namespace tarv {
 

@@ -3,15 +3,16 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "game/cursors.h"
 #include "game/error.h"
 #include "highscore/Highscore.h"
 #include "shell/Tarvabout.h"
 #include "shell/help.h"
 #include "shell/screencheck.h"
 #include "ui/Tarvmain.h"
-#include "ui/messageboxes.h"
-#include "ui/pictures.h"
-#include "ui/screencursor.h"
+#include "widgets/messageboxes.h"
+#include "widgets/pictures.h"
+#include "widgets/screencursor.h"
 
 namespace tarv {
 namespace {

@@ -9,12 +9,11 @@
 #include "highscore/highscorekeeper.h"
 #include "highscore/highscorelist.h"
 
-class TForm1;
-class TForm2;
-
 namespace tarv {
 
 class Help;
+class TForm1;
+class TForm2;
 class TForm7;
 
 // Start-up, greeting, help, the two dialogs and closing: everything that

@@ -13,20 +13,19 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "ui/bevelpanel.h"
 #include "ui/clips/animate.h"
 #include "ui/clips/cliprequests.h"
-#include "ui/flatpicturebutton.h"
-#include "ui/messageboxes.h"
-#include "ui/picturebox.h"
-#include "ui/pictures.h"
-#include "ui/screencentre.h"
-#include "ui/screencursor.h"
 #include "ui/sound/sounds.h"
-#include "ui/windowfont.h"
+#include "widgets/bevelpanel.h"
+#include "widgets/flatpicturebutton.h"
+#include "widgets/messageboxes.h"
+#include "widgets/picturebox.h"
+#include "widgets/pictures.h"
+#include "widgets/screencentre.h"
+#include "widgets/screencursor.h"
+#include "widgets/windowfont.h"
 
-using namespace tarv;
-
+namespace tarv {
 namespace {
 
 // Places on the background picture, whose frames and crosses the pictures sit on.
@@ -397,3 +396,5 @@ void TForm1::closeEvent(QCloseEvent* event)
     }
     event->accept();
 }
+
+} // namespace tarv

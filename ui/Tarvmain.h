@@ -23,7 +23,6 @@ class ClipRequests;
 class Sounds;
 class FlatPictureButton;
 class PictureBox;
-} // namespace tarv
 
 // The main window: the board picture with its cells, targets and rotors, the
 // counters, the animation area, the continue button and the menu.
@@ -31,7 +30,7 @@ class PictureBox;
 // Every component carries its name as objectName. The game drives the window
 // through the methods below; the window reports input through its signals and
 // leaves all decisions to whoever listens.
-class TForm1 : public QMainWindow, public tarv::BoardDisplay, public tarv::GameWindow {
+class TForm1 : public QMainWindow, public BoardDisplay, public GameWindow {
     Q_OBJECT
 
 public:
@@ -39,18 +38,18 @@ public:
     ~TForm1() override;
 
     // Board display.
-    void ShowCell(int cell, tarv::PieceColor color) override;
-    void ShowTargets(const tarv::Targets& targetColor) override;
+    void ShowCell(int cell, PieceColor color) override;
+    void ShowTargets(const Targets& targetColor) override;
     bool CellIsEmpty(int cell) const override;
 
     // The rest of the window as the game drives it.
-    void ShowCounter(tarv::Counter counter, int value) override;
+    void ShowCounter(Counter counter, int value) override;
     void SetWeiterVisible(bool visible) override;
     bool WeiterVisible() const override;
     void SetUndoEnabled(bool enabled) override;
     bool UndoEnabled() const override;
-    bool DifficultyChecked(tarv::Difficulty d) const override;
-    void CheckDifficulty(tarv::Difficulty d) override;
+    bool DifficultyChecked(Difficulty d) const override;
+    void CheckDifficulty(Difficulty d) override;
     void SetScreenCursor(int number) override;
     int ScreenCursor() const override;
     void ShowMessage(const std::string& text) override;
@@ -66,7 +65,7 @@ public:
     void Geloest() override;
     void Hoppla() override;
     void SelectClip(const std::string& fileName) override;
-    tarv::Animate* animate() const { return animate1_; }
+    Animate* animate() const { return animate1_; }
 
     // Holds the client area at the size of the background picture.
     void FormResize();
@@ -103,7 +102,7 @@ signals:
     void rotorReleased(int tag, Qt::MouseButton button);
     void weiterClicked();
     // A difficulty item was chosen; its check has not changed.
-    void difficultyClicked(tarv::Difficulty d);
+    void difficultyClicked(Difficulty d);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -116,31 +115,33 @@ private:
     void createMenu();
     void loadPictures();
     void loadHolderPictures();
-    void p1Click(const tarv::PictureBox* sender);
-    void t1MouseUp(const tarv::PictureBox* sender, Qt::MouseButton button);
-    void difficultyItemClick(tarv::Difficulty d);
-    QAction* difficultyItem(tarv::Difficulty d) const;
-    tarv::Sounds& sounds();
+    void p1Click(const PictureBox* sender);
+    void t1MouseUp(const PictureBox* sender, Qt::MouseButton button);
+    void difficultyItemClick(Difficulty d);
+    QAction* difficultyItem(Difficulty d) const;
+    Sounds& sounds();
 
     QWidget* client_ = nullptr;
-    tarv::PictureBox* background_ = nullptr;
-    tarv::PictureBox* logo_ = nullptr;
-    tarv::OneBased<tarv::PictureBox*, tarv::CellCount> cells_{};
-    tarv::OneBased<tarv::PictureBox*, tarv::GroupCount> targets_{};
-    tarv::OneBased<tarv::PictureBox*, tarv::RotorCount> rotors_{};
+    PictureBox* background_ = nullptr;
+    PictureBox* logo_ = nullptr;
+    OneBased<PictureBox*, CellCount> cells_{};
+    OneBased<PictureBox*, GroupCount> targets_{};
+    OneBased<PictureBox*, RotorCount> rotors_{};
     // Index 0 is leer, then the colours in PieceColor order.
-    tarv::PictureBox* pieceHolders_[tarv::ColorCount + 1] = {};
-    tarv::OneBased<tarv::PictureBox*, tarv::ColorCount> targetHolders_{};
-    tarv::BevelPanel* zug_ = nullptr;
-    tarv::BevelPanel* pkt_ = nullptr;
-    tarv::BevelPanel* durch_ = nullptr;
-    tarv::BevelPanel* animationFrame_ = nullptr;
-    tarv::Animate* animate1_ = nullptr;
-    std::unique_ptr<tarv::ClipRequests> clips_;
-    std::unique_ptr<tarv::Sounds> sounds_;
-    tarv::FlatPictureButton* bweiter_ = nullptr;
+    PictureBox* pieceHolders_[ColorCount + 1] = {};
+    OneBased<PictureBox*, ColorCount> targetHolders_{};
+    BevelPanel* zug_ = nullptr;
+    BevelPanel* pkt_ = nullptr;
+    BevelPanel* durch_ = nullptr;
+    BevelPanel* animationFrame_ = nullptr;
+    Animate* animate1_ = nullptr;
+    std::unique_ptr<ClipRequests> clips_;
+    std::unique_ptr<Sounds> sounds_;
+    FlatPictureButton* bweiter_ = nullptr;
     QActionGroup* difficulties_ = nullptr;
-    tarv::Difficulty checkedDifficulty_ = tarv::Difficulty::Leicht;
+    Difficulty checkedDifficulty_ = Difficulty::Leicht;
     bool placed_ = false;
     bool holdersLoaded_ = false;
 };
+
+} // namespace tarv

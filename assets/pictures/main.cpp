@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
+#include "opaquepictures.h"
 #include "painters.h"
 #include "text.h"
 
@@ -18,19 +20,24 @@ namespace {
 struct Picture {
     QString name;
     std::function<QImage(int scale)> paint;
-    QString format = QStringLiteral("png");
 };
+
+QString formatOf(const QString& name)
+{
+    const bool opaque = std::ranges::find(tarv::opaquePictures, name.toStdString()) != std::end(tarv::opaquePictures);
+    return opaque ? QStringLiteral("ppm") : QStringLiteral("png");
+}
 
 std::vector<Picture> pictures()
 {
     std::vector<Picture> all = {
-        {QStringLiteral("background"), paintBackground, QStringLiteral("ppm")},
+        {QStringLiteral("background"), paintBackground},
         {QStringLiteral("rotor"), paintRotor},
         {QStringLiteral("logo"), paintLogo},
         {QStringLiteral("weiter"), paintWeiter},
         {QStringLiteral("icon"), [](int scale) { return paintIcon(32 * scale); }},
-        {QStringLiteral("highscore"), paintHighscore, QStringLiteral("ppm")},
-        {QStringLiteral("about"), paintAbout, QStringLiteral("ppm")},
+        {QStringLiteral("highscore"), paintHighscore},
+        {QStringLiteral("about"), paintAbout},
         {QStringLiteral("cursor_rotate"), paintRotateCursor},
         {QStringLiteral("cursor_movepiece"), paintMovePieceCursor},
     };
@@ -69,8 +76,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     for (const Picture& picture : pictures()) {
-        if (!write(picture.paint(1), out.filePath(picture.name + QStringLiteral(".") + picture.format)) ||
-            !write(picture.paint(2), out.filePath(picture.name + QStringLiteral("@2x.") + picture.format)))
+        const QString format = formatOf(picture.name);
+        if (!write(picture.paint(1), out.filePath(picture.name + QStringLiteral(".") + format)) ||
+            !write(picture.paint(2), out.filePath(picture.name + QStringLiteral("@2x.") + format)))
             return 1;
     }
     for (int size : {16, 32, 48, 64, 128, 256})

@@ -6,6 +6,7 @@
 
 #include "game/error.h"
 #include "game/gamewindow.h"
+#include "game/scorekeeper.h"
 #include "recordingdisplay.h"
 
 namespace tarv::testing {

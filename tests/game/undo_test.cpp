@@ -1,4 +1,5 @@
 #include "gamefixture.h"
+#include "game/cursors.h"
 
 namespace tarv {
 namespace {

@@ -4,13 +4,13 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "game/gamewindow.h"
+#include "game/cursors.h"
 #include "highscore/Highscore.h"
 #include "highscore/highscorelist.h"
 #include "modalscript.h"
 #include "scratchdirectory.h"
 #include "scripteddialogs.h"
-#include "ui/screencursor.h"
+#include "widgets/screencursor.h"
 
 namespace tarv {
 namespace {

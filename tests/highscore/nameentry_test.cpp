@@ -6,13 +6,14 @@
 #include <QScreen>
 #include <QTest>
 
-#include "game/gamewindow.h"
+#include "game/cursors.h"
+#include "game/scorekeeper.h"
 #include "highscore/highscorekeeper.h"
 #include "highscore/highscorelist.h"
 #include "highscore/nameentry.h"
 #include "modalscript.h"
 #include "scratchdirectory.h"
-#include "ui/screencursor.h"
+#include "widgets/screencursor.h"
 
 namespace tarv {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "shell/tarvapplication.h"
-#include "ui/messageboxes.h"
+#include "widgets/messageboxes.h"
 
 int main(int argc, char** argv)
 {

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         return app.exec();
     }
 
-    TForm2 about;
+    tarv::TForm2 about;
     about.showModalDialog();
     return 0;
 }

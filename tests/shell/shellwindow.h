@@ -31,9 +31,9 @@
 #include "shell/Tarvabout.h"
 #include "shell/tarvshell.h"
 #include "ui/Tarvmain.h"
-#include "ui/bevelpanel.h"
 #include "ui/clips/animate.h"
-#include "ui/screencursor.h"
+#include "widgets/bevelpanel.h"
+#include "widgets/screencursor.h"
 
 // Readable failures for texts and lists of texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -9,9 +9,11 @@
 #include <QToolButton>
 #include <functional>
 
-#include "game/gamewindow.h"
+#include "game/cursors.h"
 #include "shell/Tarvabout.h"
-#include "ui/screencursor.h"
+#include "widgets/screencursor.h"
+
+using tarv::TForm2;
 
 namespace {
 

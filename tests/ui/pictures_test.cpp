@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "qtapp.h"
-#include "ui/pictures.h"
+#include "widgets/pictures.h"
 
 namespace {
 

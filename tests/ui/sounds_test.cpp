@@ -9,7 +9,7 @@
 
 #include "assets/media/wavwriter.h"
 #include "game/error.h"
-#include "game/gamewindow.h"
+#include "game/soundkinds.h"
 #include "qtapp.h"
 #include "scratchdir.h"
 #include "tests/errorof.h"

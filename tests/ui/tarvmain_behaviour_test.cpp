@@ -4,12 +4,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "game/cursors.h"
 #include "qtapp.h"
 #include "ui/Tarvmain.h"
-#include "ui/screencursor.h"
+#include "widgets/screencursor.h"
 
 using tarv::Counter;
 using tarv::Difficulty;
+
+using tarv::TForm1;
 
 namespace {
 

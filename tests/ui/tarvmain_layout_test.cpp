@@ -12,7 +12,9 @@
 #include "qtapp.h"
 #include "ui/Tarvmain.h"
 #include "ui/clips/animate.h"
-#include "ui/picturebox.h"
+#include "widgets/picturebox.h"
+
+using tarv::TForm1;
 
 namespace {
 

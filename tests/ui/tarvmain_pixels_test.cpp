@@ -11,6 +11,8 @@
 
 using tarv::PieceColor;
 
+using tarv::TForm1;
+
 namespace {
 
 const QPoint CellPlaces[17] = {

@@ -1,4 +1,4 @@
-#include "ui/screencentre.h"
+#include "widgets/screencentre.h"
 
 #include <algorithm>
 

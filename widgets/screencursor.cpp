@@ -1,11 +1,11 @@
-#include "ui/screencursor.h"
+#include "widgets/screencursor.h"
 
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
-#include "game/gamewindow.h"
+#include "game/cursors.h"
 
 namespace tarv {
 namespace {

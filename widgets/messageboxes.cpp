@@ -1,10 +1,10 @@
-#include "ui/messageboxes.h"
+#include "widgets/messageboxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ui/screencursor.h"
+#include "widgets/screencursor.h"
 
 namespace tarv::boxes {
 namespace {

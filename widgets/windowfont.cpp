@@ -1,4 +1,4 @@
-#include "ui/windowfont.h"
+#include "widgets/windowfont.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "ui/speedbutton.h"
+#include "widgets/speedbutton.h"
 
 #include <QToolButton>
 
-#include "ui/windowfont.h"
+#include "widgets/windowfont.h"
 
 namespace tarv {
 

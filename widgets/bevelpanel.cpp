@@ -1,9 +1,9 @@
-#include "ui/bevelpanel.h"
+#include "widgets/bevelpanel.h"
 
 #include <QPainter>
 
-#include "ui/bevel.h"
-#include "ui/windowfont.h"
+#include "widgets/bevel.h"
+#include "widgets/windowfont.h"
 
 namespace tarv {
 namespace {

@@ -1,8 +1,8 @@
-#include "ui/flatpicturebutton.h"
+#include "widgets/flatpicturebutton.h"
 
 #include <QPainter>
 
-#include "ui/bevel.h"
+#include "widgets/bevel.h"
 
 namespace tarv {
 

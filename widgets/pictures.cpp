@@ -1,8 +1,12 @@
-#include "ui/pictures.h"
+#include "widgets/pictures.h"
 
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <algorithm>
+#include <string_view>
+
+#include "opaquepictures.h"
 
 namespace tarv {
 namespace {
@@ -26,10 +30,9 @@ QString resourcePath(const QString& base, bool doubled)
 
 bool isOpaquePicture(const QString& name)
 {
-    // The board and the two dialogs' pictures fill their windows; only the
-    // pictures laid over the board have a see-through ground.
-    return name == QLatin1String("background") || name == QLatin1String("highscore") ||
-           name == QLatin1String("about");
+    return std::ranges::any_of(opaquePictures, [&name](std::string_view opaque) {
+        return name == QLatin1String(opaque.data(), qsizetype(opaque.size()));
+    });
 }
 
 QImage withTransparentGround(const QImage& image)

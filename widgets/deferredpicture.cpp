@@ -1,6 +1,6 @@
-#include "ui/deferredpicture.h"
+#include "widgets/deferredpicture.h"
 
-#include "ui/pictures.h"
+#include "widgets/pictures.h"
 
 namespace tarv {
 

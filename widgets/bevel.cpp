@@ -1,4 +1,4 @@
-#include "ui/bevel.h"
+#include "widgets/bevel.h"
 
 #include <QPainter>
 
