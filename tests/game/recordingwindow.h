@@ -8,7 +8,7 @@
 #include "game/gamewindow.h"
 #include "recordingdisplay.h"
 
-namespace tarv::testing {
+namespace tarv::test {
 
 // One log for the window, the board display and the highscore list, so a
 // test can check the order of everything the game does.
@@ -132,4 +132,4 @@ private:
     Log& log_;
 };
 
-} // namespace tarv::testing
+} // namespace tarv::test

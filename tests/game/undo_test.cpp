@@ -1,11 +1,8 @@
 #include "gamefixture.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
-using testing::GameFixture;
-using testing::oneSwapLayout;
-using testing::stuckLayout;
 using Entries = std::vector<std::string>;
 
 class Undo : public GameFixture {};
@@ -107,4 +104,4 @@ TEST_F(Undo, IsNotAvailableOnceTheRoundHasEndedOrANewPuzzleIsDealt)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

@@ -1,16 +1,18 @@
 // What the main window does when the game drives it and when the player uses it.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "qtapp.h"
 #include "ui/Tarvmain.h"
 #include "ui/screencursor.h"
 
 using tarv::Counter;
 using tarv::Difficulty;
 
+namespace tarv::test {
 namespace {
 
 class MainWindow : public ::testing::Test {
@@ -268,3 +270,4 @@ TEST_F(MainWindow, CloseHookMayKeepTheWindowOpen)
 }
 
 } // namespace
+} // namespace tarv::test

@@ -1,4 +1,6 @@
 // The main window's components and menu, as the game and the player find them.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
@@ -9,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "qtapp.h"
 #include "ui/Tarvmain.h"
 #include "ui/clips/animate.h"
 #include "ui/picturebox.h"
 
+namespace tarv::test {
 namespace {
 
 struct Component {
@@ -269,3 +271,4 @@ TEST_F(MainWindowLayout, PublicMenuMembersAreTheNamedItems)
 }
 
 } // namespace
+} // namespace tarv::test
