@@ -7,13 +7,10 @@
 #include <unistd.h>
 
 #include "highscore/highscorelist.h"
-#include "scratchdirectory.h"
+#include "highscorebytes.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
-
-using testing::readBytes;
-using testing::ScratchDirectory;
 
 HighscoreTable listNumbered(int n)
 {
@@ -27,13 +24,13 @@ HighscoreTable listNumbered(int n)
 // moment, again and again: every time, the file holds one of them whole.
 TEST(InterruptedWrite, LeavesTheOldListOrTheNewOneNeverABrokenFile)
 {
-    ScratchDirectory dir;
+    ScratchDir dir;
     std::string wholeLists[2];
     for (int n = 0; n < 2; ++n) {
         HighscoreList list(dir.path());
         list.table() = listNumbered(n);
         list.Writescore();
-        wholeLists[n] = *readBytes(dir.file());
+        wholeLists[n] = *readBytes(highscoreFile(dir));
     }
 
     std::mt19937 random(4711);
@@ -59,7 +56,7 @@ TEST(InterruptedWrite, LeavesTheOldListOrTheNewOneNeverABrokenFile)
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
 
-        const std::optional<std::string> bytes = readBytes(dir.file());
+        const std::optional<std::string> bytes = readBytes(highscoreFile(dir));
         ASSERT_TRUE(bytes == wholeLists[0] || bytes == wholeLists[1])
             << "round " << round << ": " << (bytes ? std::to_string(bytes->size()) + " bytes" : "no file");
     }
@@ -72,4 +69,4 @@ TEST(InterruptedWrite, LeavesTheOldListOrTheNewOneNeverABrokenFile)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test
