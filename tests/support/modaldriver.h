@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -32,7 +33,7 @@ namespace tarv::test {
 //    rejected when it has no such button; other windows go to the first rule
 //    given with on() that takes them. A window nothing takes fails the test
 //    and is closed.
-class ModalDriver {
+class ModalDriver : public QObject {
 public:
     using Step = std::function<void(QWidget*)>;
     // Handles the window and returns true, or leaves it and returns false.
@@ -106,16 +107,23 @@ private:
                 w->close();
             return;
         }
-        if (handled_ && !handled_->isVisible())
-            handled_ = nullptr; // shown again later, it is a new showing
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == handled_ || !modal->isVisible())
             return;
         handled_ = modal;
+        modal->installEventFilter(this);
         if (scripted_)
             runStep(modal);
         else
             answer(modal);
+    }
+
+    // Hidden, the window is done with: shown again, it is handled again.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == handled_ && event->type() == QEvent::Hide)
+            handled_ = nullptr;
+        return false;
     }
 
     Seen record(QWidget* modal, QString kind)
