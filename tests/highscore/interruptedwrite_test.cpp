@@ -39,6 +39,7 @@ TEST(InterruptedWrite, LeavesTheOldListOrTheNewOneNeverABrokenFile)
     std::mt19937 random(4711);
     std::uniform_int_distribution<int> microseconds(0, 3000);
     const int rounds = 150;
+    int roundsCutMidWrite = 0;
     for (int round = 0; round < rounds; ++round) {
         const pid_t child = ::fork();
         ASSERT_NE(child, -1);
@@ -58,6 +59,9 @@ TEST(InterruptedWrite, LeavesTheOldListOrTheNewOneNeverABrokenFile)
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
+        // The next writer clears it away, so it is counted now.
+        if (dir.entries().size() > 1)
+            ++roundsCutMidWrite;
 
         const std::optional<std::string> bytes = readBytes(dir.file());
         ASSERT_TRUE(bytes == wholeLists[0] || bytes == wholeLists[1])
@@ -65,7 +69,7 @@ TEST(InterruptedWrite, LeavesTheOldListOrTheNewOneNeverABrokenFile)
     }
 
     // Leftovers show that kills did land in the middle of writing.
-    EXPECT_GT(dir.entries().size(), 1u);
+    EXPECT_GT(roundsCutMidWrite, 0);
     HighscoreList reader(dir.path());
     reader.Readscore();
     EXPECT_TRUE(reader.table() == listNumbered(0) || reader.table() == listNumbered(1));
