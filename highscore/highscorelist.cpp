@@ -77,10 +77,7 @@ void HighscoreList::Checkscore(std::int32_t points, NameDialogs& dialogs)
     if (!placeFor(points))
         return;
     const std::string name = askConfirmedName(dialogs);
-    // Another game may have entered a score while the dialogs were open, so
-    // the place is found again in the list as it is now.
-    const bool found = updateList(fs_, filePath(), [&](int fd) -> std::optional<Records> {
-        readRecords(fd);
+    const auto enter = [&]() -> std::optional<Records> {
         const std::optional<int> place = placeFor(points);
         if (!place)
             return std::nullopt;
@@ -88,9 +85,18 @@ void HighscoreList::Checkscore(std::int32_t points, NameDialogs& dialogs)
             table_[from + 1] = table_[from];
         table_[*place] = THighscoreEntry{name, points};
         return records();
-    });
-    if (!found)
-        throw ioError(ENOENT);
+    };
+    // Another game may have entered a score while the dialogs were open, so
+    // the place is found again in the list as it is now.
+    while (!updateList(fs_, filePath(), [&](int fd) {
+        readRecords(fd);
+        return enter();
+    })) {
+        // The list was removed meanwhile: it is made again from the one read before.
+        const std::optional<Records> list = enter();
+        if (!list || createList(fs_, filePath(), *list, false))
+            return;
+    }
 }
 
 void HighscoreList::readRecords(int fd)

@@ -192,7 +192,7 @@ bool updateList(FileSystem& fs, const std::filesystem::path& path,
     return true;
 }
 
-void createList(FileSystem& fs, const std::filesystem::path& path, const Records& records, bool replace)
+bool createList(FileSystem& fs, const std::filesystem::path& path, const Records& records, bool replace)
 {
     const std::filesystem::path target = followLinks(fs, path);
     std::filesystem::path name;
@@ -208,7 +208,7 @@ void createList(FileSystem& fs, const std::filesystem::path& path, const Records
             // may have cleared this new file away already.
             if (!replace && (errno == EEXIST || (errno == ENOENT && fs.exists(target)))) {
                 fs.unlink(name);
-                return;
+                return false;
             }
             throw ioError(errno);
         }
@@ -217,6 +217,7 @@ void createList(FileSystem& fs, const std::filesystem::path& path, const Records
         throw;
     }
     syncDirectory(fs, target);
+    return true;
 }
 
 } // namespace tarv

@@ -26,7 +26,7 @@ bool updateList(FileSystem& fs, const std::filesystem::path& path,
                 const std::function<std::optional<Records>(int fd)>& update);
 
 // Makes a list where there is none. With `replace` false, a list that
-// another game made in the meantime is kept and this one dropped.
-void createList(FileSystem& fs, const std::filesystem::path& path, const Records& records, bool replace);
+// another game made in the meantime is kept and this one dropped: false.
+bool createList(FileSystem& fs, const std::filesystem::path& path, const Records& records, bool replace);
 
 } // namespace tarv

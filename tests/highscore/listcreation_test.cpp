@@ -45,6 +45,24 @@ TEST(ListCreation, InitscoreKeepsTheListAnotherGameMadeInTheMeantime)
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"Highscore.arv"});
 }
 
+TEST(ListCreation, AnEntryMakesAgainAListRemovedWhileTheDialogsWereOpen)
+{
+    ScratchDirectory dir;
+    writeBytes(dir.file(), records({{"A", 50}, {"B", 40}, {"C", 30}, {"D", 20}, {"E", 10}}));
+    struct RemovingTheList : NameDialogs {
+        fs::path list;
+        std::optional<std::string> askName(const std::string&) override { return "Neu"; }
+        bool confirm(const std::string&) override { return fs::remove(list); }
+    } dialogs;
+    dialogs.list = dir.file();
+    HighscoreList list(dir.path());
+
+    list.Checkscore(35, dialogs);
+
+    EXPECT_EQ(readBytes(dir.file()), records({{"A", 50}, {"B", 40}, {"Neu", 35}, {"C", 30}, {"D", 20}}));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"Highscore.arv"});
+}
+
 // Notes renames and which directories are synced.
 class RecordingFileSystem : public FileSystem {
 public:
