@@ -96,8 +96,9 @@ int openLocked(FileSystem& fs, const std::filesystem::path& path, std::filesyste
     }
 }
 
-// For a list whose directory takes no new file, or whose group this player
-// cannot give a new one. A crash here may damage the list.
+// For a list no new file can replace: its directory takes none, this player
+// cannot give one the list's group, or may not rename over the list (a
+// sticky directory). A crash here may damage the list.
 void rewriteInPlace(FileSystem& fs, int fd, const Records& records)
 {
     if (fs.lseek(fd, 0, SEEK_SET) != 0)
