@@ -1,6 +1,7 @@
 #include "ui/Tarvmain.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QAction>
@@ -54,6 +55,24 @@ QString spokenColor(PieceColor c)
                                                       "grün", "orange", "türkis", "purpur"};
     return QString::fromUtf8(names[c]);
 }
+
+std::optional<Heading> arrowHeading(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return Heading::Up;
+    case Qt::Key_Down:
+        return Heading::Down;
+    case Qt::Key_Left:
+        return Heading::Left;
+    case Qt::Key_Right:
+        return Heading::Right;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 const char* const TargetNames[GroupCount] = {"Ziel oben", "Ziel unten", "Ziel links", "Ziel rechts"};
 
@@ -396,51 +415,31 @@ void TForm1::p1Click(const PictureBox* sender) { emit cellClicked(sender->tag())
 void TForm1::t1MouseUp(const PictureBox* sender, Qt::MouseButton button) { emit rotorReleased(sender->tag(), button); }
 
 // Keys act through the very handlers of the mouse, so every rule of the mouse holds.
-bool TForm1::pressFocused(bool shift)
+void TForm1::pressFocused(PictureBox* element, bool shift)
 {
-    PictureBox* element = focus_->focused();
-    if (!element)
-        return false;
     if (std::find(rotors_.begin(), rotors_.end(), element) != rotors_.end())
         t1MouseUp(element, shift ? Qt::RightButton : Qt::LeftButton);
     else if (!shift) // a right click on a cell does nothing
         p1Click(element);
-    return true;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const bool shift = modifiers == Qt::ShiftModifier;
-    bool handled = false;
-    if (modifiers == Qt::NoModifier) {
-        switch (event->key()) {
-        case Qt::Key_Up:
-            focus_->arrow(Heading::Up);
-            handled = true;
-            break;
-        case Qt::Key_Down:
-            focus_->arrow(Heading::Down);
-            handled = true;
-            break;
-        case Qt::Key_Left:
-            focus_->arrow(Heading::Left);
-            handled = true;
-            break;
-        case Qt::Key_Right:
-            focus_->arrow(Heading::Right);
-            handled = true;
-            break;
-        default:
-            break;
-        }
+    const std::optional<Heading> heading = arrowHeading(event->key());
+    if (heading && modifiers == Qt::NoModifier) {
+        focus_->arrow(*heading);
+        return;
     }
-    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    // A held key would otherwise click again and again.
-    if (!handled && press && (modifiers == Qt::NoModifier || shift))
-        handled = event->isAutoRepeat() ? focus_->focused() != nullptr : pressFocused(shift);
-    if (!handled)
-        QMainWindow::keyPressEvent(event);
+    const bool shift = modifiers == Qt::ShiftModifier;
+    PictureBox* element = focus_->focused();
+    if (isPressKey(event->key()) && (shift || modifiers == Qt::NoModifier) && element) {
+        // A held key would otherwise press again and again.
+        if (!event->isAutoRepeat())
+            pressFocused(element, shift);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void TForm1::FormResize()

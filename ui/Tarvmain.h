@@ -120,7 +120,7 @@ private:
     void loadHolderPictures();
     void p1Click(const PictureBox* sender);
     void t1MouseUp(const PictureBox* sender, Qt::MouseButton button);
-    bool pressFocused(bool shift);
+    void pressFocused(PictureBox* element, bool shift);
     void difficultyItemClick(Difficulty d);
     QAction* difficultyItem(Difficulty d) const;
     Sounds& sounds();

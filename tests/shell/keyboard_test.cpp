@@ -104,12 +104,7 @@ TEST_F(KeyboardPlay, TurnsBothWaysAndUndo)
     EXPECT_EQ(focused(), QStringLiteral("t1"));
     key(Qt::Key_Return, Qt::ShiftModifier); // clockwise, clears the two full groups
     EXPECT_EQ(counters(), (QStringList{"24", "0", "5"}));
-    Cells expected = testing::oneTurnLayout();
-    for (int c : {6, 9, 10, 13, 12, 14, 15, 16})
-        expected[c] = 0;
-    std::tie(expected[2], expected[5], expected[8], expected[4]) =
-        std::tuple(expected[4], expected[2], expected[5], expected[8]);
-    EXPECT_EQ(shownCells(), expected);
+    EXPECT_EQ(shownCells(), testing::oneTurnLayoutTurnedRight());
     EXPECT_EQ(value("p4"), QStringLiteral("rot"));
     EXPECT_EQ(value("p6"), QStringLiteral("leer"));
     EXPECT_EQ(value("zug"), QStringLiteral("24"));
