@@ -5,7 +5,7 @@
 
 #include "shellwindow.h"
 
-namespace tarv::shelltest {
+namespace tarv::test {
 namespace {
 
 class KeyboardPlay : public ShellWindow {
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(KeyboardPlay, TheFrameShowsAtTheFirstArrowAndHidesAtTheNextClick)
 {
-    newGame(Difficulty::Leicht, testing::oneSwapLayout());
+    newGame(Difficulty::Leicht, oneSwapLayout());
     EXPECT_FALSE(frame()->isVisible());
     key(Qt::Key_Space); // nothing framed yet: no pick-up
     EXPECT_FALSE(state().PieceSelected);
@@ -59,7 +59,7 @@ TEST_F(KeyboardPlay, TheFrameShowsAtTheFirstArrowAndHidesAtTheNextClick)
 
 TEST_F(KeyboardPlay, SwapAndRefusedSwap)
 {
-    newGame(Difficulty::Leicht, testing::oneSwapLayout());
+    newGame(Difficulty::Leicht, oneSwapLayout());
     keys({Qt::Key_Down, Qt::Key_Down}); // cell 5
     key(Qt::Key_Space);
     EXPECT_EQ(ScreenCursor::current(), 2);
@@ -94,7 +94,7 @@ TEST_F(KeyboardPlay, SwapAndRefusedSwap)
 
 TEST_F(KeyboardPlay, TurnsBothWaysAndUndo)
 {
-    newGame(Difficulty::Mittel, testing::oneTurnLayout());
+    newGame(Difficulty::Mittel, oneTurnLayout());
     keys({Qt::Key_Down, Qt::Key_Down}); // cell 5
     key(Qt::Key_Space); // cells wait in the rotation phase
     EXPECT_FALSE(state().PieceSelected);
@@ -104,7 +104,7 @@ TEST_F(KeyboardPlay, TurnsBothWaysAndUndo)
     EXPECT_EQ(focused(), QStringLiteral("t1"));
     key(Qt::Key_Return, Qt::ShiftModifier); // clockwise, clears the two full groups
     EXPECT_EQ(counters(), (QStringList{"24", "0", "5"}));
-    EXPECT_EQ(shownCells(), testing::oneTurnLayoutTurnedRight());
+    EXPECT_EQ(shownCells(), oneTurnLayoutTurnedRight());
     EXPECT_EQ(value("p4"), QStringLiteral("rot"));
     EXPECT_EQ(value("p6"), QStringLiteral("leer"));
     EXPECT_EQ(value("zug"), QStringLiteral("24"));
@@ -114,7 +114,7 @@ TEST_F(KeyboardPlay, TurnsBothWaysAndUndo)
 
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(counters(), (QStringList{"25", "-5", "5"}));
-    EXPECT_EQ(shownCells(), testing::oneTurnLayout());
+    EXPECT_EQ(shownCells(), oneTurnLayout());
     EXPECT_EQ(value("p4"), QStringLiteral("gelb"));
     EXPECT_EQ(ScreenCursor::current(), 1);
 
@@ -125,4 +125,4 @@ TEST_F(KeyboardPlay, TurnsBothWaysAndUndo)
 }
 
 } // namespace
-} // namespace tarv::shelltest
+} // namespace tarv::test

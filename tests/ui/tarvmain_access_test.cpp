@@ -7,7 +7,6 @@
 #include <queue>
 #include <set>
 
-#include "qtapp.h"
 #include "ui/Tarvmain.h"
 #include "ui/boardnavigation.h"
 
