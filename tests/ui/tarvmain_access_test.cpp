@@ -1,5 +1,7 @@
 // The board for players without a mouse: where the arrow keys lead, and what
 // screen readers read from the pictures and counters.
+#include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QTest>
