@@ -63,6 +63,8 @@ public:
     std::map<QString, QString> answers;
     // The name typed into the highscore name dialog.
     QString name = QStringLiteral("Tester");
+    // Once the name is typed, the application quits instead of "OK" being pressed.
+    bool quitAtName = false;
     std::function<QString()> probe = [] { return QString(); };
 
     const std::vector<Seen>& seen() const { return seen_; }
@@ -114,7 +116,10 @@ private:
             s.kind = QStringLiteral("name");
             seen_.push_back(s);
             field->setText(name);
-            qobject_cast<QDialog*>(modal)->accept();
+            if (quitAtName)
+                QCoreApplication::exit(0);
+            else
+                qobject_cast<QDialog*>(modal)->accept();
         }
     }
 
@@ -179,6 +184,19 @@ protected:
     {
         QApplication::setActiveWindow(&form());
         ASSERT_EQ(QApplication::activeWindow(), &form());
+    }
+
+    // Plays a round of the stuck deal to its end; the board never changes.
+    void loseRound()
+    {
+        for (int moves = state().MovesLeft; moves > 0; --moves) {
+            if (state().MovesLeft % 2 == 0) {
+                click(1);
+                click(2);
+            } else {
+                release(4, Qt::LeftButton);
+            }
+        }
     }
 
     // A new game at `d` dealing `layout`, through the menu.

@@ -8,7 +8,12 @@ namespace {
 // event goes through its error handler.
 class ApplicationEnvironment : public testing::Environment {
 public:
-    void SetUp() override { app_ = new tarv::TarvApplication(argc_, argv_); }
+    void SetUp() override
+    {
+        // No sound server, whatever runs on this machine: sounds find no device.
+        qputenv("PULSE_SERVER", "unix:/nonexistent");
+        app_ = new tarv::TarvApplication(argc_, argv_);
+    }
     void TearDown() override { delete app_; }
 
 private:
