@@ -12,25 +12,15 @@
 #include "highscore/highscorekeeper.h"
 #include "highscore/highscorelist.h"
 #include "highscore/nameentry.h"
-#include "modalscript.h"
-#include "scratchdirectory.h"
+#include "highscorebytes.h"
+#include "onscreen.h"
+#include "tests/support/modaldriver.h"
 #include "widgets/screencursor.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
-using testing::BoxSeen;
-using testing::ModalScript;
-using testing::readBytes;
-using testing::record;
-using testing::records;
-using testing::ScratchDirectory;
-using testing::writeBytes;
-
-class NameEntry : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { testing::ensureApplication(); }
-};
+class NameEntry : public ::testing::Test {};
 
 QLineEdit* field(QWidget* dialog) { return dialog->findChild<QLineEdit*>("name"); }
 
@@ -56,7 +46,7 @@ TEST_F(NameEntry, InputDialogStartsWithTheProposalSelectedAndReturnsTheTypedName
 {
     NameEntryDialogs dialogs(nullptr);
     ScreenCursor::set(cursor::Rotate);
-    ModalScript script({[](QWidget* d) {
+    ModalDriver script({[](QWidget* d) {
         EXPECT_EQ(d->windowTitle(), "Highscoreeintrag");
         QStringList texts;
         for (QLabel* l : d->findChildren<QLabel*>())
@@ -70,7 +60,7 @@ TEST_F(NameEntry, InputDialogStartsWithTheProposalSelectedAndReturnsTheTypedName
         EXPECT_EQ(edit->maxLength(), 255);
         EXPECT_TRUE(button(d, "OK")->isDefault());
         EXPECT_FALSE(button(d, "Abbrechen")->isDefault());
-        EXPECT_TRUE(testing::centredOnScreen(d));
+        EXPECT_TRUE(centredOnScreen(d));
         EXPECT_EQ(ScreenCursor::current(), cursor::Default);
 
         type(d, "Jürgen");
@@ -92,7 +82,7 @@ TEST_F(NameEntry, EveryWayOutButOkGivesNoName)
     for (const auto& [what, leave] : ways) {
         SCOPED_TRACE(what);
         NameEntryDialogs dialogs(nullptr);
-        ModalScript script({[&](QWidget* d) {
+        ModalDriver script({[&](QWidget* d) {
             type(d, "Anna");
             leave(d);
         }});
@@ -104,7 +94,7 @@ TEST_F(NameEntry, EveryWayOutButOkGivesNoName)
 TEST_F(NameEntry, AClearedFieldGivesAnEmptyName)
 {
     NameEntryDialogs dialogs(nullptr);
-    ModalScript script({[](QWidget* d) {
+    ModalDriver script({[](QWidget* d) {
         field(d)->clear();
         button(d, "OK")->click();
     }});
@@ -114,35 +104,35 @@ TEST_F(NameEntry, AClearedFieldGivesAnEmptyName)
 // The whole entry at game over as the player sees it.
 TEST_F(NameEntry, KeeperAsksUntilJaAndStoresTheEntry)
 {
-    ScratchDirectory dir;
-    writeBytes(dir.file(), records({{"A", 50}, {"B", 40}, {"C", 30}, {"D", 20}, {"E", 10}}));
+    ScratchDir dir;
+    writeBytes(highscoreFile(dir), records({{"A", 50}, {"B", 40}, {"C", 30}, {"D", 20}, {"E", 10}}));
     HighscoreList list(dir.path());
     HighscoreKeeper keeper(list, nullptr);
     ScoreKeeper& scores = keeper;
 
-    std::vector<BoxSeen> boxes;
     QString secondProposal;
-    ModalScript script({
+    ModalDriver script({
         [](QWidget* d) {
             type(d, "Jürgen <b>Ω</b>");
             button(d, "OK")->click();
         },
-        testing::answerBox("&Nein", &boxes),
+        answerBox("&Nein"),
         [&](QWidget* d) {
             secondProposal = field(d)->text();
             button(d, "Abbrechen")->click();
         },
-        testing::answerBox("&Ja", &boxes),
+        answerBox("&Ja"),
     });
     scores.Checkscore(45);
 
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(secondProposal, "Ein Genie");
+    const std::vector<ModalDriver::Seen> boxes = script.boxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].caption, "Bestätigen");
     EXPECT_EQ(boxes[0].text, "\"Jürgen <b>?</b>\" übernehmen?");
     EXPECT_EQ(boxes[1].text, "\"Ein Genie\" übernehmen?");
-    EXPECT_EQ(readBytes(dir.file()),
+    EXPECT_EQ(readBytes(highscoreFile(dir)),
               records({{"A", 50}, {"Ein Genie", 45}, {"B", 40}, {"C", 30}, {"D", 20}}));
 }
 
@@ -150,11 +140,11 @@ TEST_F(NameEntry, KeeperAsksUntilJaAndStoresTheEntry)
 // the name on offer in the confirmation is stored and the keeper returns.
 TEST_F(NameEntry, KeeperStoresTheNameOnOfferWhenTheApplicationQuitsDuringTheConfirmation)
 {
-    ScratchDirectory dir;
-    writeBytes(dir.file(), records({{"A", 50}, {"B", 40}, {"C", 30}, {"D", 20}, {"E", 10}}));
+    ScratchDir dir;
+    writeBytes(highscoreFile(dir), records({{"A", 50}, {"B", 40}, {"C", 30}, {"D", 20}, {"E", 10}}));
     HighscoreList list(dir.path());
     HighscoreKeeper keeper(list, nullptr);
-    ModalScript script({
+    ModalDriver script({
         [](QWidget* d) {
             type(d, "Zora");
             button(d, "OK")->click();
@@ -170,18 +160,18 @@ TEST_F(NameEntry, KeeperStoresTheNameOnOfferWhenTheApplicationQuitsDuringTheConf
 
     EXPECT_TRUE(returned);
     EXPECT_TRUE(script.finished());
-    EXPECT_EQ(readBytes(dir.file()), records({{"A", 50}, {"Zora", 45}, {"B", 40}, {"C", 30}, {"D", 20}}));
+    EXPECT_EQ(readBytes(highscoreFile(dir)), records({{"A", 50}, {"Zora", 45}, {"B", 40}, {"C", 30}, {"D", 20}}));
 }
 
 // At game over the file's error is the keeper's to show; the game goes on.
 TEST_F(NameEntry, KeeperShowsAnErrorOfTheFileAndReturns)
 {
-    ScratchDirectory dir;
+    ScratchDir dir;
     HighscoreList list(dir.path()); // no file
     HighscoreKeeper keeper(list, nullptr);
-    std::vector<BoxSeen> boxes;
-    ModalScript script({testing::answerBox("OK", &boxes)});
+    ModalDriver script({answerBox("OK")});
     EXPECT_NO_THROW(static_cast<ScoreKeeper&>(keeper).Checkscore(45));
+    const std::vector<ModalDriver::Seen> boxes = script.boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Fehler");
     EXPECT_EQ(boxes[0].text, "Datei nicht gefunden");
@@ -190,7 +180,7 @@ TEST_F(NameEntry, KeeperShowsAnErrorOfTheFileAndReturns)
 TEST_F(NameEntry, ANameIsShownAsTypedNotAsMarkup)
 {
     NameEntryDialogs dialogs(nullptr);
-    ModalScript script({[](QWidget* w) {
+    ModalDriver script({[](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
@@ -201,4 +191,4 @@ TEST_F(NameEntry, ANameIsShownAsTypedNotAsMarkup)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

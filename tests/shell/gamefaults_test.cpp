@@ -8,7 +8,7 @@
 #include "shellwindow.h"
 #include "ui/sound/sounderrors.h"
 
-namespace tarv::shelltest {
+namespace tarv::test {
 namespace {
 
 const QString Unreadable = QString::fromUtf8(soundtext::FileUnreadable);
@@ -30,10 +30,8 @@ protected:
     void breakSounds()
     {
         for (const char* name : {"Change.wav", "Select.wav", "Turn.wav", "undo.wav", "victory.wav", "hoppla.wav"})
-            ASSERT_TRUE(QFile::remove(dir.filePath(QLatin1String(name))));
-        QFile victory(dir.filePath(QStringLiteral("victory.wav")));
-        ASSERT_TRUE(victory.open(QIODevice::WriteOnly));
-        victory.write("no sound at all");
+            ASSERT_TRUE(QFile::remove(qPath(dir.filePath(name))));
+        dir.write("victory.wav", "no sound at all");
     }
 
     void soundsOn() { form().Soundeffekte1->setChecked(true); }
@@ -41,7 +39,7 @@ protected:
     QStringList errors() const
     {
         QStringList out;
-        for (const ModalScript::Seen& s : script.seen())
+        for (const ModalDriver::Seen& s : script.seen())
             if (s.caption == QLatin1String("Fehler"))
                 out << s.text;
         return out;
@@ -52,7 +50,7 @@ TEST_F(GameFaults, FailingSoundsShowTheirErrorsAfterEachStepAndTheRoundIsSolvedA
 {
     breakSounds();
     soundsOn();
-    newGame(Difficulty::Leicht, testing::oneSwapLayout());
+    newGame(Difficulty::Leicht, oneSwapLayout());
 
     click(5);
     ASSERT_EQ(errors(), QStringList{Unreadable});
@@ -67,7 +65,7 @@ TEST_F(GameFaults, FailingSoundsShowTheirErrorsAfterEachStepAndTheRoundIsSolvedA
     click(8);
     // "Change.wav", then "victory.wav", each in its box once the round is scored.
     EXPECT_EQ(errors(), (QStringList{Unreadable, NotPlayable}));
-    for (const ModalScript::Seen& box : script.seen())
+    for (const ModalDriver::Seen& box : script.seen())
         EXPECT_EQ(box.probe, QStringLiteral("0 700 5 weiter"));
     EXPECT_EQ(counters(), (QStringList{"0", "700", "5"}));
     EXPECT_EQ(shownCells(), Cells{});
@@ -80,7 +78,7 @@ TEST_F(GameFaults, FailingSoundsStillLoseTheRoundWithAPass)
 {
     breakSounds();
     soundsOn();
-    newGame(Difficulty::Schwer, testing::stuckLayout());
+    newGame(Difficulty::Schwer, stuckLayout());
     loseRound();
 
     // Ten swaps of two sounds, nine turns with "Turn.wav", and "hoppla.wav".
@@ -95,7 +93,7 @@ TEST_F(GameFaults, FailingSoundsStillLoseTheRoundWithAPass)
 TEST_F(GameFaults, NoAudioDeviceIsToldOnceAndSwitchesTheSoundOff)
 {
     soundsOn();
-    newGame(Difficulty::Leicht, testing::oneSwapLayout());
+    newGame(Difficulty::Leicht, oneSwapLayout());
     click(5);
     ASSERT_EQ(errors(), QStringList{NoDevice});
     EXPECT_FALSE(form().Soundeffekte1->isChecked());
@@ -108,7 +106,7 @@ TEST_F(GameFaults, NoAudioDeviceIsToldOnceAndSwitchesTheSoundOff)
     // Switched on again, the next sound tries the device again.
     form().Soundeffekte1->trigger();
     ASSERT_TRUE(form().Soundeffekte1->isChecked());
-    deal(testing::stuckLayout());
+    deal(stuckLayout());
     QTest::mouseClick(widget("bweiter"), Qt::LeftButton);
     EXPECT_EQ(script.seen().size(), 1u) << "a new round plays no sound";
     click(1);
@@ -121,7 +119,7 @@ TEST_F(GameFaults, NoAudioDeviceIsToldOnceAndSwitchesTheSoundOff)
 // cursor comes back, and undo still reads the phase from it.
 TEST_F(GameFaults, TheCursorComesBackAfterAnErrorBoxInsideTheHighscoreDialog)
 {
-    newGame(Difficulty::Mittel, testing::stuckLayout());
+    newGame(Difficulty::Mittel, stuckLayout());
     ASSERT_EQ(ScreenCursor::current(), 1);
     for (const bool emptyFile : {false, true}) {
         QFile::remove(QStringLiteral("Highscore.arv"));
@@ -131,7 +129,7 @@ TEST_F(GameFaults, TheCursorComesBackAfterAnErrorBoxInsideTheHighscoreDialog)
         form().Highscoreanzeigen1->trigger();
         EXPECT_EQ(script.count(QStringLiteral("TForm7")), 1);
         EXPECT_EQ(errors().size(), 1);
-        for (const ModalScript::Seen& s : script.seen())
+        for (const ModalDriver::Seen& s : script.seen())
             EXPECT_EQ(s.cursor, 0) << s.kind.toStdString();
         EXPECT_EQ(ScreenCursor::current(), 1) << (emptyFile ? "empty file" : "no file");
     }
@@ -148,11 +146,11 @@ class GameOver : public GameFaults {
 protected:
     void playToGameOver()
     {
-        newGame(Difficulty::Schwer, testing::oneSwapLayout());
+        newGame(Difficulty::Schwer, oneSwapLayout());
         click(5);
         click(8);
         for (int round = 0; round < 6; ++round) {
-            deal(testing::stuckLayout());
+            deal(stuckLayout());
             QTest::mouseClick(widget("bweiter"), Qt::LeftButton);
             loseRound();
         }
@@ -175,4 +173,4 @@ TEST_F(GameOver, QuittingWhileTheNameIsAskedWritesTheEntryAndQuits)
 }
 
 } // namespace
-} // namespace tarv::shelltest
+} // namespace tarv::test

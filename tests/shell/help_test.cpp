@@ -12,6 +12,7 @@
 
 #include "shell/help.h"
 
+namespace tarv::test {
 namespace {
 
 void writeFile(const QString& path, const QByteArray& content)
@@ -190,3 +191,4 @@ TEST(HelpFile, EveryInternalLinkHasItsAnchor)
 }
 
 } // namespace
+} // namespace tarv::test

@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "qtapp.h"
-#include "scratchdir.h"
+#include <gtest/gtest.h>
+
+#include "tests/support/scratchdir.h"
 #include "ui/Tarvmain.h"
 #include "ui/sound/sounderrors.h"
 #include "widgets/deferrederrors.h"
@@ -30,11 +31,10 @@ struct FeedbackCase {
 
 TEST(MainWindowFeedback, AFailingRequestReturnsAndItsErrorWaits)
 {
-    test::qtApp();
     // A clip lies in the current directory but not beside this program; no sound file at all.
-    test::ScratchDir dir;
-    dir.write(QStringLiteral("XY_Achse.avi"), "RIFF");
-    dir.write(QStringLiteral("Z_Achse.avi"), "RIFF");
+    test::ScratchDir dir(test::ScratchDir::Current::Enter);
+    dir.write("XY_Achse.avi", "RIFF");
+    dir.write("Z_Achse.avi", "RIFF");
     const FeedbackCase cases[] = {
         {"clip XY", [](TForm1& f) { f.XY(); }, "AVI kann nicht geöffnet werden"},
         {"clip selected by undo", [](TForm1& f) { f.SelectClip("z_achse.avi"); }, "AVI kann nicht geöffnet werden"},
