@@ -23,15 +23,19 @@ std::string cut(std::string text, std::size_t bytes)
     return text;
 }
 
-// The name loop: only "&Ja" leaves it, and every new try starts from the proposal.
+// The name loop: only "&Ja" leaves it, and every new try starts from the
+// proposal. When the application quits no answer can come any more; the name
+// on offer at that moment is taken, so the score is not lost.
 std::string askConfirmedName(NameDialogs& dialogs)
 {
     for (;;) {
         const std::string name =
             cut(utf8ToWindows1252(dialogs.askName(Proposal).value_or(Proposal)), MaxNameBytes);
+        if (dialogs.quitting())
+            return name;
         const std::string question =
             cut('"' + name + "\" " + utf8ToWindows1252("übernehmen?"), MaxConfirmationBytes);
-        if (dialogs.confirm(windows1252ToUtf8(question)))
+        if (dialogs.confirm(windows1252ToUtf8(question)) || dialogs.quitting())
             return name;
     }
 }

@@ -45,14 +45,18 @@ std::optional<std::string> NameEntryDialogs::askName(const std::string& proposal
     centreOnScreen(&dialog);
 
     ModalCursorScope arrow;
-    if (dialog.exec() != QDialog::Accepted)
+    const int result = dialog.exec();
+    quitting_ = !boxes::answered(dialog);
+    if (!quitting_ && result != QDialog::Accepted)
         return std::nullopt;
     return field->text().toStdString();
 }
 
 bool NameEntryDialogs::confirm(const std::string& text)
 {
-    return boxes::confirm(parent_, QString::fromStdString(text));
+    const std::optional<bool> answer = boxes::confirmAnswer(parent_, QString::fromStdString(text));
+    quitting_ = !answer;
+    return answer.value_or(false);
 }
 
 } // namespace tarv

@@ -15,9 +15,11 @@ public:
 
     std::optional<std::string> askName(const std::string& proposal) override;
     bool confirm(const std::string& text) override;
+    bool quitting() const override { return quitting_; }
 
 private:
     QPointer<QWidget> parent_;
+    bool quitting_ = false;
 };
 
 } // namespace tarv

@@ -1,14 +1,37 @@
 #include "shell/tarvapplication.h"
 
+#include <cstdio>
 #include <exception>
-#include <optional>
+#include <new>
 
 #include "shell/qttranslations.h"
+#include "widgets/deferrederrors.h"
 #include "widgets/messageboxes.h"
 
 namespace tarv {
+namespace {
 
-TarvApplication::TarvApplication(int& argc, char** argv) : QApplication(argc, argv)
+constexpr char OutOfMemory[] = "Zu wenig Arbeitsspeicher.";
+constexpr char Unknown[] = "Ein unbekannter Fehler ist aufgetreten.";
+
+// The text the player reads. The pointer lives as long as `error` does.
+const char* textOf(const std::exception_ptr& error) noexcept
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return Unknown;
+    }
+}
+
+} // namespace
+
+TarvApplication::TarvApplication(int& argc, char** argv)
+    : QApplication(argc, argv), errorBox([this](const QString& text) { boxes::error(activeWindow(), text); })
 {
     setApplicationName(QStringLiteral("Tarv"));
     installGermanQtTexts(*this);
@@ -16,18 +39,47 @@ TarvApplication::TarvApplication(int& argc, char** argv) : QApplication(argc, ar
 
 bool TarvApplication::notify(QObject* receiver, QEvent* event)
 {
-    // The box is shown after the catch block so that its own event loop does
-    // not run while the exception object is still being handled.
-    std::optional<QString> message;
+    // The boxes are shown after the catch block so that their own event loops
+    // do not run while the exception object is still being handled.
+    std::exception_ptr error;
+    bool result = false;
+    ++deliveryDepth_;
     try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        message = QString::fromUtf8(e.what());
+        result = QApplication::notify(receiver, event);
     } catch (...) {
-        message = QStringLiteral("Ein unbekannter Fehler ist aufgetreten.");
+        error = std::current_exception();
     }
-    boxes::error(activeWindow(), *message);
+    --deliveryDepth_;
+    // Events delivered inside this one (a box's loop, a sent event) belong to
+    // the same handler; it is done only when the outermost delivery returns.
+    if (deliveryDepth_ == 0)
+        showDeferredErrors();
+    if (!error)
+        return result;
+    showError(textOf(error));
     return false;
+}
+
+// The last resort: when even the box fails (no memory left, most likely),
+// the text goes to the terminal and the program carries on.
+void TarvApplication::showError(const char* text) noexcept
+{
+    try {
+        errorBox(QString::fromUtf8(text));
+    } catch (...) {
+        std::fprintf(stderr, "Tarv: %s\n", text);
+    }
+}
+
+// Errors deferred while the boxes show join the queue being shown.
+void TarvApplication::showDeferredErrors() noexcept
+{
+    if (showingDeferred_)
+        return;
+    showingDeferred_ = true;
+    while (const std::optional<std::string> text = deferredErrors::takeOldest())
+        showError(text->c_str());
+    showingDeferred_ = false;
 }
 
 } // namespace tarv

@@ -20,8 +20,10 @@
 #include "ui/boardfocus.h"
 #include "ui/clips/animate.h"
 #include "ui/clips/cliprequests.h"
+#include "ui/sound/sounderrors.h"
 #include "ui/sound/sounds.h"
 #include "widgets/bevelpanel.h"
+#include "widgets/deferrederrors.h"
 #include "widgets/flatpicturebutton.h"
 #include "widgets/messageboxes.h"
 #include "widgets/picturebox.h"
@@ -129,6 +131,18 @@ QMenu* newMenu(QWidget* parent, const char* name, const QString& caption)
     auto* menu = new QMenu(caption, parent);
     menu->setObjectName(QString::fromLatin1(name));
     return menu;
+}
+
+// A sound or a clip is feedback, not part of the game's step: when it fails,
+// the step goes on and the player reads why once the handler is done.
+template <typename Request>
+void asFeedback(Request request)
+{
+    try {
+        request();
+    } catch (const Error& e) {
+        deferredErrors::add(e.what());
+    }
 }
 
 } // namespace
@@ -317,13 +331,30 @@ Sounds& TForm1::sounds()
     return *sounds_;
 }
 
-void TForm1::Krach(unsigned kind, bool play) { sounds().Krach(kind, play); }
-void TForm1::XY() { clips_->XY(); }
-void TForm1::Z() { clips_->Z(); }
-void TForm1::Bereit() { clips_->Bereit(); }
-void TForm1::Geloest() { clips_->Geloest(); }
-void TForm1::Hoppla() { clips_->Hoppla(); }
-void TForm1::SelectClip(const std::string& fileName) { clips_->select(QString::fromStdString(fileName)); }
+void TForm1::Krach(unsigned kind, bool play)
+{
+    asFeedback([&] {
+        try {
+            sounds().Krach(kind, play);
+        } catch (const NoAudioDevice&) {
+            // Told once: the game plays on in silence, and switching sound on
+            // again tries the device again.
+            Soundeffekte1->setChecked(false);
+            throw;
+        }
+    });
+}
+
+void TForm1::XY() { asFeedback([this] { clips_->XY(); }); }
+void TForm1::Z() { asFeedback([this] { clips_->Z(); }); }
+void TForm1::Bereit() { asFeedback([this] { clips_->Bereit(); }); }
+void TForm1::Geloest() { asFeedback([this] { clips_->Geloest(); }); }
+void TForm1::Hoppla() { asFeedback([this] { clips_->Hoppla(); }); }
+
+void TForm1::SelectClip(const std::string& fileName)
+{
+    asFeedback([&] { clips_->select(QString::fromStdString(fileName)); });
+}
 
 void TForm1::ShowCell(int cell, PieceColor color)
 {

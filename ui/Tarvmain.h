@@ -59,6 +59,8 @@ public:
     bool ConfirmationYesNo(const std::string& text) override;
 
     // Sounds under the menu's switch, and the clips of the animation area.
+    // None of them throws: an error waits until the running handler is done.
+    // With no audio device the switch goes off, so the player is told once.
     void Krach(unsigned kind, bool play) override;
     void XY() override;
     void Z() override;

@@ -9,7 +9,8 @@
 namespace tarv::boxes {
 namespace {
 
-void showModal(QMessageBox& box, QWidget* parent)
+// False when the box came back unanswered: the application is quitting.
+bool showModal(QMessageBox& box, QWidget* parent)
 {
     {
         ModalCursorScope arrow;
@@ -18,16 +19,18 @@ void showModal(QMessageBox& box, QWidget* parent)
     // The window below takes the keyboard back, also where no window manager hands it over.
     if (parent)
         parent->window()->activateWindow();
+    return answered(box);
 }
 
-bool ask(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
+std::optional<bool> ask(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
-    showModal(box, parent);
+    if (!showModal(box, parent))
+        return std::nullopt;
     return box.clickedButton() == yes;
 }
 
@@ -41,14 +44,18 @@ void tell(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const
 
 } // namespace
 
-bool confirm(QWidget* parent, const QString& text)
+bool answered(const QDialog& modal) { return !modal.isVisible(); }
+
+bool confirm(QWidget* parent, const QString& text) { return confirmAnswer(parent, text).value_or(false); }
+
+std::optional<bool> confirmAnswer(QWidget* parent, const QString& text)
 {
     return ask(parent, QMessageBox::Question, QStringLiteral("Bestätigen"), text);
 }
 
 bool warnYesNo(QWidget* parent, const QString& text)
 {
-    return ask(parent, QMessageBox::Warning, QStringLiteral("Warnung"), text);
+    return ask(parent, QMessageBox::Warning, QStringLiteral("Warnung"), text).value_or(false);
 }
 
 void inform(QWidget* parent, const QString& text)

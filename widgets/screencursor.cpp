@@ -30,6 +30,18 @@ QCursor shapeFor(int number)
     return state().registered.value(number, QCursor(Qt::ArrowCursor));
 }
 
+// Shows the cursor without counting it as the program's choice: the modal
+// scopes use it, so a box opened inside another box is no change.
+void show(int number)
+{
+    State& s = state();
+    s.number = number;
+    const QCursor shape = shapeFor(number);
+    for (const QPointer<QWidget>& w : s.windows)
+        if (w)
+            w->setCursor(shape);
+}
+
 } // namespace
 
 int ScreenCursor::current() { return state().number; }
@@ -38,13 +50,8 @@ unsigned long ScreenCursor::changes() { return state().changes; }
 
 void ScreenCursor::set(int number)
 {
-    State& s = state();
-    s.number = number;
-    ++s.changes;
-    const QCursor shape = shapeFor(number);
-    for (const QPointer<QWidget>& w : s.windows)
-        if (w)
-            w->setCursor(shape);
+    ++state().changes;
+    show(number);
 }
 
 void ScreenCursor::registerCursor(int number, const QCursor& c) { state().registered.insert(number, c); }
@@ -55,16 +62,15 @@ void ScreenCursor::attach(QWidget* window)
     window->setCursor(shapeFor(state().number));
 }
 
-ModalCursorScope::ModalCursorScope() : saved_(ScreenCursor::current())
+ModalCursorScope::ModalCursorScope() : saved_(ScreenCursor::current()), changesAtEntry_(ScreenCursor::changes())
 {
-    ScreenCursor::set(cursor::Default);
-    changesAfterEntry_ = ScreenCursor::changes();
+    show(cursor::Default);
 }
 
 ModalCursorScope::~ModalCursorScope()
 {
-    if (ScreenCursor::changes() == changesAfterEntry_)
-        ScreenCursor::set(saved_);
+    if (ScreenCursor::changes() == changesAtEntry_)
+        show(saved_);
 }
 
 } // namespace tarv

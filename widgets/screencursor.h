@@ -15,12 +15,14 @@ public:
     static void registerCursor(int number, const QCursor& cursor);
     // A window whose client area shows the screen cursor.
     static void attach(QWidget* window);
-    // Counts every set(), so a modal scope can tell whether the cursor was touched.
+    // Counts every set(), so a modal scope can tell whether the program chose
+    // another cursor while it was open. The scopes' own arrow is not counted.
     static unsigned long changes();
 };
 
 // While a modal dialog or box is open the arrow shows; afterwards the earlier
-// cursor comes back, unless somebody set the cursor in the meantime.
+// cursor comes back, unless the program set one in the meantime. Boxes opened
+// inside the dialog do not count as setting one.
 class ModalCursorScope {
 public:
     ModalCursorScope();
@@ -30,7 +32,7 @@ public:
 
 private:
     int saved_;
-    unsigned long changesAfterEntry_;
+    unsigned long changesAtEntry_;
 };
 
 } // namespace tarv

@@ -146,5 +146,43 @@ INSTANTIATE_TEST_SUITE_P(
                      {"\"Jürgen ?mega €\" übernehmen?"}, "J\xFCrgen ?mega \x80"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// The application quits while a dialog is open: no answer can come, and the
+// loop ends at once with the name on offer, so the score is kept.
+struct QuitCase {
+    const char* what;
+    int quitAtDialog;
+    std::deque<std::optional<std::string>> names;
+    std::deque<bool> confirmations;
+    std::size_t dialogsShown;
+    std::string storedName;
+
+    friend void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class QuitDuringNameLoop : public ::testing::TestWithParam<QuitCase> {};
+
+TEST_P(QuitDuringNameLoop, EndsTheLoopAndStoresTheNameOnOffer)
+{
+    const QuitCase& c = GetParam();
+    ScratchDir dir;
+    writeBytes(highscoreFile(dir), records(five));
+    HighscoreList list(dir.path());
+    ScriptedDialogs dialogs(c.names, c.confirmations);
+    dialogs.quitAtDialog = c.quitAtDialog;
+
+    list.Checkscore(45, dialogs);
+
+    EXPECT_EQ(dialogs.proposals.size() + dialogs.questions.size(), c.dialogsShown);
+    EXPECT_EQ(readBytes(highscoreFile(dir))->substr(260, 260), record(c.storedName, 45));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checkscore, QuitDuringNameLoop,
+    ::testing::Values(QuitCase{"in the input dialog: what its field holds", 0, {"Anna"}, {}, 1, "Anna"},
+                      QuitCase{"in the confirmation: the name asked about", 1, {"Anna"}, {}, 2, "Anna"},
+                      QuitCase{"after Abbrechen and Nein: Ein Genie", 3, {std::nullopt, std::nullopt}, {false}, 4,
+                               "Ein Genie"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 } // namespace
 } // namespace tarv::test

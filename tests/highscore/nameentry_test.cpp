@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "game/cursors.h"
 #include "game/scorekeeper.h"
@@ -133,6 +134,47 @@ TEST_F(NameEntry, KeeperAsksUntilJaAndStoresTheEntry)
     EXPECT_EQ(boxes[1].text, "\"Ein Genie\" übernehmen?");
     EXPECT_EQ(readBytes(highscoreFile(dir)),
               records({{"A", 50}, {"Ein Genie", 45}, {"B", 40}, {"C", 30}, {"D", 20}}));
+}
+
+// Quitting ends every modal loop, and each box comes back at once unanswered:
+// the name on offer in the confirmation is stored and the keeper returns.
+TEST_F(NameEntry, KeeperStoresTheNameOnOfferWhenTheApplicationQuitsDuringTheConfirmation)
+{
+    ScratchDir dir;
+    writeBytes(highscoreFile(dir), records({{"A", 50}, {"B", 40}, {"C", 30}, {"D", 20}, {"E", 10}}));
+    HighscoreList list(dir.path());
+    HighscoreKeeper keeper(list, nullptr);
+    ModalDriver script({
+        [](QWidget* d) {
+            type(d, "Zora");
+            button(d, "OK")->click();
+        },
+        [](QWidget*) { QCoreApplication::exit(0); },
+    });
+    bool returned = false;
+    QTimer::singleShot(0, [&] {
+        static_cast<ScoreKeeper&>(keeper).Checkscore(45);
+        returned = true;
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(readBytes(highscoreFile(dir)), records({{"A", 50}, {"Zora", 45}, {"B", 40}, {"C", 30}, {"D", 20}}));
+}
+
+// At game over the file's error is the keeper's to show; the game goes on.
+TEST_F(NameEntry, KeeperShowsAnErrorOfTheFileAndReturns)
+{
+    ScratchDir dir;
+    HighscoreList list(dir.path()); // no file
+    HighscoreKeeper keeper(list, nullptr);
+    ModalDriver script({answerBox("OK")});
+    EXPECT_NO_THROW(static_cast<ScoreKeeper&>(keeper).Checkscore(45));
+    const std::vector<ModalDriver::Seen> boxes = script.boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Fehler");
+    EXPECT_EQ(boxes[0].text, "Datei nicht gefunden");
 }
 
 TEST_F(NameEntry, ANameIsShownAsTypedNotAsMarkup)

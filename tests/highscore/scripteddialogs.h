@@ -21,6 +21,7 @@ public:
     std::optional<std::string> askName(const std::string& proposal) override
     {
         proposals.push_back(proposal);
+        countDownToQuit();
         if (names_.empty())
             throw std::logic_error("no scripted name left");
         auto answer = names_.front();
@@ -31,6 +32,9 @@ public:
     bool confirm(const std::string& text) override
     {
         questions.push_back(text);
+        countDownToQuit();
+        if (quitting_)
+            return false;
         if (confirmations_.empty())
             throw std::logic_error("no scripted confirmation left");
         const bool answer = confirmations_.front();
@@ -38,10 +42,19 @@ public:
         return answer;
     }
 
+    bool quitting() const override { return quitting_; }
+
+    // The application quits while the dialog with this number (from 0) is
+    // open: it returns what its field holds, or no for a confirmation.
+    int quitAtDialog = -1;
     std::vector<std::string> proposals;
     std::vector<std::string> questions;
 
 private:
+    void countDownToQuit() { quitting_ = quitAtDialog >= 0 && dialogsShown_++ >= quitAtDialog; }
+
+    int dialogsShown_ = 0;
+    bool quitting_ = false;
     std::deque<std::optional<std::string>> names_;
     std::deque<bool> confirmations_;
 };

@@ -5,12 +5,17 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QMessageBox>
 #include <functional>
+#include <new>
 #include <ostream>
 #include <stdexcept>
 
 #include "game/error.h"
+#include "shell/tarvapplication.h"
 #include "tests/support/modaldriver.h"
+#include "widgets/deferrederrors.h"
+#include "widgets/messageboxes.h"
 
 namespace tarv::test {
 namespace {
@@ -94,9 +99,70 @@ INSTANTIATE_TEST_SUITE_P(
         ThrownCase{"GameError", [] { throw tarv::Error("AVI kann nicht geöffnet werden"); },
                    QStringLiteral("AVI kann nicht geöffnet werden")},
         ThrownCase{"StandardException", [] { throw std::length_error("zu lang"); }, QStringLiteral("zu lang")},
+        ThrownCase{"OutOfMemory", [] { throw std::bad_alloc(); }, QStringLiteral("Zu wenig Arbeitsspeicher.")},
         ThrownCase{"AnythingElse", [] { throw 42; },
                    QStringLiteral("Ein unbekannter Fehler ist aufgetreten.")}),
     [](const testing::TestParamInfo<ThrownCase>& info) { return info.param.name; });
+
+tarv::TarvApplication& application() { return *static_cast<tarv::TarvApplication*>(QCoreApplication::instance()); }
+
+// Deferred errors wait for the handler, even through a box it opens, and come
+// before the error that ends it, each in its own box.
+TEST(ErrorHandler, DeferredErrorsShowOnceTheHandlerIsDoneInTheOrderTheyCameBeforeTheOneThatEndedIt)
+{
+    bool handlerDone = false;
+    QStringList shown; // each box's text, and whether the handler was done then
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shown << box->text() + (handlerDone ? QStringLiteral(" after") : QStringLiteral(" during"));
+        box->buttons().front()->click();
+    });
+    poll.start(5);
+
+    FailingHandler handler([&] {
+        tarv::deferredErrors::add("eins");
+        tarv::boxes::inform(nullptr, QStringLiteral("Zwischendurch"));
+        tarv::deferredErrors::add("zwei");
+        handlerDone = true;
+        throw tarv::Error("drei");
+    });
+    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 4, 5000);
+    EXPECT_EQ(shown, (QStringList{"Zwischendurch during", "eins after", "zwei after", "drei after"}));
+}
+
+// The last resort: even a failing error box ends nothing but that handler.
+TEST(ErrorHandler, AnErrorWhileTheErrorBoxIsShownDoesNotEndTheProgram)
+{
+    const auto realBox = application().errorBox;
+    int attempts = 0;
+    application().errorBox = [&](const QString&) {
+        ++attempts;
+        throw std::bad_alloc();
+    };
+    FailingHandler handler([] { throw tarv::Error("Datei nicht gefunden"); });
+    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
+    bool laterEventRan = false;
+    QTimer::singleShot(0, [&] { laterEventRan = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(laterEventRan && attempts == 1, 5000);
+
+    // An error from a handler that runs while the box is open gets a box of its own.
+    QStringList texts;
+    application().errorBox = [&](const QString& text) {
+        texts << text;
+        if (texts.size() == 1)
+            QTimer::singleShot(0, [] { throw tarv::Error("zweiter Fehler"); });
+        realBox(text);
+    };
+    ModalDriver answerer;
+    QTimer::singleShot(0, [] { throw tarv::Error("erster Fehler"); });
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), size_t{2}, 5000);
+    application().errorBox = realBox;
+    EXPECT_EQ(texts, (QStringList{"erster Fehler", "zweiter Fehler"}));
+}
 
 TEST(ErrorHandler, ErrorFromASlotIsShown)
 {

@@ -13,19 +13,6 @@ const Cells NoPieces{};
 
 class GameWindow : public ShellWindow {
 protected:
-    // Plays a round of the stuck deal to its end; the board never changes.
-    void loseRound()
-    {
-        for (int moves = state().MovesLeft; moves > 0; --moves) {
-            if (state().MovesLeft % 2 == 0) {
-                click(1);
-                click(2);
-            } else {
-                release(4, Qt::LeftButton);
-            }
-        }
-    }
-
     // Five lost rounds with the continue button, the sixth ends the game.
     void loseGame()
     {
@@ -169,22 +156,24 @@ TEST_F(GameWindow, GameOverWithPointsEntersTheHighscore)
     EXPECT_EQ(list.table()[2], (THighscoreEntry{"leer", 0}));
 }
 
-// The error ends the game over before the question; no game is left running.
-TEST_F(GameWindow, GameOverWithAnUnreadableHighscoreFileShowsTheErrorAndEndsThere)
+// The error is shown where it happens, and the game over goes on to its question.
+TEST_F(GameWindow, GameOverWithAnUnreadableHighscoreFileShowsTheErrorAndAsksForANewGame)
 {
     newGame(Difficulty::Schwer, oneSwapLayout());
     solveRoundThenDealStuck();
     ASSERT_TRUE(QFile::remove(QStringLiteral("Highscore.arv")));
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("Highscore.arv")));
+    script.answers[QStringLiteral("Neues Spiel?")] = QStringLiteral("&Nein");
     loseGame();
 
-    ASSERT_EQ(script.seen().size(), 2u);
+    ASSERT_EQ(script.seen().size(), 3u);
     EXPECT_EQ(script.seen()[0].text, QString::fromStdString(lostText(2500)));
     EXPECT_EQ(script.seen()[1].caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(script.seen()[2].text, QStringLiteral("Neues Spiel?"));
     EXPECT_FALSE(state().GameActive);
     click(1);
     EXPECT_EQ(ScreenCursor::current(), 0);
-    EXPECT_EQ(script.seen().size(), 2u);
+    EXPECT_EQ(script.seen().size(), 3u);
 }
 
 } // namespace

@@ -56,16 +56,24 @@ public:
                 scores->reject();
             return scores != nullptr;
         });
-        on(QStringLiteral("name"), [](QWidget* w) {
+        on(QStringLiteral("name"), [this](QWidget* w) {
             auto* field = w->findChild<QLineEdit*>(QStringLiteral("name"));
             auto* dialog = qobject_cast<QDialog*>(w);
             if (!field || !dialog)
                 return false;
-            field->setText(QStringLiteral("Tester"));
-            dialog->accept();
+            field->setText(name);
+            if (quitAtName)
+                QCoreApplication::exit(0);
+            else
+                dialog->accept();
             return true;
         });
     }
+
+    // The name typed into the name entry.
+    QString name = QStringLiteral("Tester");
+    // Once the name is typed, the application quits instead of "OK" being pressed.
+    bool quitAtName = false;
 };
 
 // A fresh current directory holding links to the game's data files.
@@ -118,6 +126,19 @@ protected:
     {
         QApplication::setActiveWindow(&form());
         ASSERT_EQ(QApplication::activeWindow(), &form());
+    }
+
+    // Plays a round of the stuck deal to its end; the board never changes.
+    void loseRound()
+    {
+        for (int moves = state().MovesLeft; moves > 0; --moves) {
+            if (state().MovesLeft % 2 == 0) {
+                click(1);
+                click(2);
+            } else {
+                release(4, Qt::LeftButton);
+            }
+        }
     }
 
     // A new game at `d` dealing `layout`, through the menu.

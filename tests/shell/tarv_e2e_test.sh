@@ -2,7 +2,7 @@
 # End to end on a virtual X screen: the real game, each run in a fresh
 # directory that holds its data files.
 #   tarv_e2e_test.sh CASE TARV_PROGRAM REFERENCE_BOX SCREENSHOT_DIR
-# CASE is one of: screen, highscore, greeting, close, readonly, player.
+# CASE is one of: screen, highscore, greeting, close, readonly, player, nosound.
 source "$(dirname "$0")/e2e_lib.sh"
 
 case_name=$1
@@ -453,13 +453,105 @@ case_player()
     e2e_stop
 }
 
+# Cell N of step NAME shows no piece.
+tarv_empty() { tarv_same "$E2E_SCRATCH/$1-$2.png" "$E2E_SCRATCH/empty-$2.png"; }
+
+swap_pairs=("1 2" "1 3" "2 4" "2 5" "3 5" "3 6" "4 7" "4 8" "5 8" "5 9" "6 9" "6 10" "7 11" "8 11" "8 12"
+    "9 12" "9 13" "10 13" "11 14" "12 14" "12 15" "13 15" "14 16" "15 16")
+rotor_cells=("" "2 4 5 8" "3 5 6 9" "8 11 12 14" "9 12 13 15")
+
+# Partner cells of step NAME, the first holding a piece: "FROM TO".
+tarv_swap_move()
+{
+    local name=$1 pair a b
+    for pair in "${swap_pairs[@]}"; do
+        read -r a b <<<"$pair"
+        if ! tarv_empty "$name" "$a"; then echo "$a $b"; return; fi
+        if ! tarv_empty "$name" "$b"; then echo "$b $a"; return; fi
+    done
+    e2e_fail "$name: no piece left to pick up"
+}
+
+# A rotor of step NAME with a piece among its cells.
+tarv_rotor_move()
+{
+    local name=$1 rotor n
+    for rotor in 1 2 3 4; do
+        for n in ${rotor_cells[rotor]}; do
+            if ! tarv_empty "$name" "$n"; then echo "$rotor"; return; fi
+        done
+    done
+    e2e_fail "$name: no rotor with a piece"
+}
+
+rotor_x=(0 227 352 227 352)
+rotor_y=(0 146 146 272 272)
+
+# --- No sound server, sounds on as at start: the first sound request says
+# once that there is no audio device, and the whole round plays on in silence.
+case_nosound()
+{
+    e2e_start_xvfb 1024x768
+    tarv_workdir
+    export PULSE_SERVER=unix:/nonexistent
+    local about box n
+    tarv_start_greeted
+    tarv_main_window
+    tarv_close_greeting
+    tarv_step 01-greeted
+    for n in $(seq 16); do cp "$E2E_SCRATCH/01-greeted-$n.png" "$E2E_SCRATCH/empty-$n.png"; done
+    tarv_crop "$shots/player-01-greeted.png" 24 400 153 49 "$E2E_SCRATCH/no-weiter.png"
+
+    tarv_client_click 23 -10
+    sleep 0.3
+    tarv_client_click 45 10
+    tarv_step nosound-0
+
+    # Leicht: 30 moves, a swap first, then turns and swaps by turns.
+    local move a b rotor step=nosound-0 told=0
+    for move in $(seq 30 -1 1); do
+        if ((move % 2 == 0)); then
+            read -r a b < <(tarv_swap_move "$step")
+            tarv_client_click $((cell_x[a] + 17)) $((cell_y[a] + 17))
+            if ((!told)); then
+                box=$(e2e_wait_window '^Fehler$' 10)
+                e2e_screenshot "$shots/nosound-told.png"
+                tarv_box_shows "$box" error "Es ist kein Audioausgabegerät vorhanden." nosound-told
+                e2e_key "$box" Return
+                tarv_wait_gone '^Fehler$'
+                told=1
+            fi
+            sleep 0.3
+            tarv_client_click $((cell_x[b] + 17)) $((cell_y[b] + 17))
+        else
+            rotor=$(tarv_rotor_move "$step")
+            tarv_client_click $((rotor_x[rotor] + 30)) $((rotor_y[rotor] + 30))
+        fi
+        step=nosound-$((31 - move))
+        tarv_step "$step"
+        ! tarv_same "$E2E_SCRATCH/nosound-$((30 - move))-zug.png" "$E2E_SCRATCH/$step-zug.png" ||
+            e2e_fail "move $((31 - move)) did not count"
+        local solved=1
+        for n in $(seq 16); do tarv_empty "$step" "$n" || { solved=0; break; }; done
+        ((!solved)) || break
+    done
+    ((told)) || e2e_fail "no box told that there is no audio device"
+
+    # The round is over: the continue button shows.
+    tarv_crop "$shots/player-$step.png" 24 400 153 49 "$E2E_SCRATCH/weiter.png"
+    ! tarv_same "$E2E_SCRATCH/no-weiter.png" "$E2E_SCRATCH/weiter.png" ||
+        e2e_fail "the round ended without the continue button"
+    kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program ended"
+    e2e_stop
+}
+
 # Menu item positions, in client coordinates (the menu bar is above 0).
 beenden_y=56
 sound_x=108
 sound_y=56
 
 case $case_name in
-screen | highscore | greeting | close | readonly | player) "case_$case_name" ;;
+screen | highscore | greeting | close | readonly | player | nosound) "case_$case_name" ;;
 *) e2e_fail "unknown case '$case_name'" ;;
 esac
 echo "e2e: $case_name passed"

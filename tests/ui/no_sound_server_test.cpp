@@ -34,7 +34,7 @@ TEST(NoSoundServer, SoundRequestsRaiseTheDeviceError)
             try {
                 sounds.Krach(kind, true);
                 ADD_FAILURE() << "kind " << kind << " played";
-            } catch (const Error& e) {
+            } catch (const NoAudioDevice& e) {
                 EXPECT_STREQ(e.what(), soundtext::NoDevice);
             }
         }

@@ -30,7 +30,7 @@ public:
     void open(const WavSound& sound) override
     {
         if (deviceMissing_)
-            throw Error(soundtext::NoDevice);
+            throw NoAudioDevice();
         log_.push_back("open " + std::to_string(sound.frameCount()));
     }
     void start() override { log_.push_back("start"); }
@@ -193,6 +193,7 @@ TEST_F(SoundsTest, WithoutTheSoundModuleBesideTheProgramRequestsReportNoDevice)
     writeAllFiles();
     Sounds sounds([] { return true; });
     EXPECT_EQ(errorOf(sounds, sound::Select), soundtext::NoDevice);
+    EXPECT_THROW(sounds.Krach(sound::Select, true), NoAudioDevice);
 }
 
 TEST_F(SoundsTest, DeviceClosesWithTheSounds)

@@ -13,7 +13,7 @@ namespace {
 // Stands in for the system output when its module cannot be loaded.
 class MissingAudioOutput final : public AudioOutput {
 public:
-    void open(const WavSound&) override { throw Error(soundtext::NoDevice); }
+    void open(const WavSound&) override { throw NoAudioDevice(); }
     void start() override {}
     void close() override {}
 };

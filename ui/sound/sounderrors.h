@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/error.h"
+
 // What the player reads when a sound cannot be opened (UTF-8).
 namespace tarv::soundtext {
 
@@ -9,3 +11,14 @@ inline constexpr char NoDevice[] = "Es ist kein Audioausgabegerät vorhanden.";
 inline constexpr char Unknown[] = "Unbekannter Fehlercode";
 
 } // namespace tarv::soundtext
+
+namespace tarv {
+
+// There is no output device at all, whatever the sound: unlike a bad file,
+// asking again with the next sound does not help.
+class NoAudioDevice : public Error {
+public:
+    NoAudioDevice() : Error(soundtext::NoDevice) {}
+};
+
+} // namespace tarv

@@ -64,7 +64,7 @@ void SystemAudioOutput::open(const WavSound& sound)
     // has crashed Qt 6 before, so none is made.
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
-        throw Error(soundtext::NoDevice);
+        throw NoAudioDevice();
     const QAudioFormat format = formatOf(sound);
     if (!device.isFormatSupported(format))
         throw Error(soundtext::Unknown);
