@@ -15,6 +15,7 @@ public:
     {
         return ::open(path.c_str(), flags | O_CLOEXEC, mode);
     }
+    int fstat(int fd, struct stat& info) override { return ::fstat(fd, &info); }
     ssize_t read(int fd, void* buffer, std::size_t size) override { return ::read(fd, buffer, size); }
     ssize_t write(int fd, const void* data, std::size_t size) override { return ::write(fd, data, size); }
     int fsync(int fd) override { return ::fsync(fd); }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace tarv {
@@ -14,6 +15,7 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual int open(const std::string& path, int flags, mode_t mode) = 0;
+    virtual int fstat(int fd, struct stat& info) = 0;
     virtual ssize_t read(int fd, void* buffer, std::size_t size) = 0;
     virtual ssize_t write(int fd, const void* data, std::size_t size) = 0;
     virtual int fsync(int fd) = 0;

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "highscore/ioerror.h"
@@ -101,10 +102,17 @@ HighscoreList::HighscoreList(std::filesystem::path directory, FileSystem& fs)
 
 void HighscoreList::Readscore()
 {
-    const int fd = fs_.open(filePath(), O_RDWR, 0);
+    // A FIFO would block the open or the first read: it, and every other kind
+    // of file but a regular one, is refused like a directory.
+    const int fd = fs_.open(filePath(), O_RDWR | O_NONBLOCK, 0);
     if (fd < 0)
         throw ioError(errno);
     OpenFile file(fs_, fd);
+    struct stat info {};
+    if (fs_.fstat(file.fd(), info) != 0)
+        throw ioError(errno);
+    if (!S_ISREG(info.st_mode))
+        throw ioError(EISDIR);
     for (int place = 1; place <= HighscoreTable::size(); ++place) {
         HighscoreRecord record;
         const std::size_t got = readRecord(fs_, file.fd(), record);
