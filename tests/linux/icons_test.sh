@@ -4,7 +4,7 @@ set -euo pipefail
 hicolor=$1
 status=0
 for size in 16 32 48 64 128 256; do
-  icon="$hicolor/${size}x${size}/apps/de.tarv.Tarv.png"
+  icon="$hicolor/${size}x${size}/apps/de.tarv.tarv.png"
   description=$(file -b "$icon")
   case "$description" in
     "PNG image data, $size x $size,"*) ;;
