@@ -4,10 +4,12 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "highscore/ioerror.h"
+#include "highscore/listfile.h"
+#include "highscore/recordio.h"
 #include "highscore/windows1252.h"
 
 namespace tarv {
@@ -15,64 +17,6 @@ namespace {
 
 constexpr const char* Proposal = "Ein Genie";
 constexpr std::size_t MaxConfirmationBytes = 255;
-
-// Closes quietly when an error leaves early; the regular close is checked.
-class OpenFile {
-public:
-    OpenFile(FileSystem& fs, int fd) : fs_(fs), fd_(fd) {}
-    ~OpenFile()
-    {
-        if (fd_ >= 0)
-            fs_.close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int fd() const { return fd_; }
-    void close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        if (fs_.close(fd) != 0)
-            throw ioError(errno);
-    }
-
-private:
-    FileSystem& fs_;
-    int fd_;
-};
-
-// Reads until the record is full or the file ends; the count of bytes got.
-std::size_t readRecord(FileSystem& fs, int fd, HighscoreRecord& record)
-{
-    std::size_t got = 0;
-    while (got < record.size()) {
-        const ssize_t n = fs.read(fd, record.data() + got, record.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw ioError(errno);
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    return got;
-}
-
-void writeAll(FileSystem& fs, int fd, const HighscoreRecord& record)
-{
-    std::size_t done = 0;
-    while (done < record.size()) {
-        const ssize_t n = fs.write(fd, record.data() + done, record.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw ioError(errno);
-        if (n == 0)
-            throw ioError(EIO);
-        done += static_cast<std::size_t>(n);
-    }
-}
 
 std::string cut(std::string text, std::size_t bytes)
 {
@@ -113,30 +57,16 @@ void HighscoreList::Readscore()
         throw ioError(errno);
     if (!S_ISREG(info.st_mode))
         throw ioError(EISDIR);
-    for (int place = 1; place <= HighscoreTable::size(); ++place) {
-        HighscoreRecord record;
-        const std::size_t got = readRecord(fs_, file.fd(), record);
-        if (got == 0 && place > 1)
-            break;
-        if (got < RecordSize)
-            throw endOfFileError();
-        table_[place] = decodeRecord(record);
-    }
+    // Waits out a game that is rewriting the list in place.
+    waitForLock(fs_, file.fd(), LOCK_SH);
+    readRecords(file.fd());
     file.close();
 }
 
 void HighscoreList::Writescore()
 {
-    int fd = -1;
-    const std::filesystem::path temporary = newTemporaryFile(fd);
-    try {
-        writeRecords(fd);
-        if (fs_.rename(temporary, filePath()) != 0)
-            throw ioError(errno);
-    } catch (...) {
-        fs_.unlink(temporary);
-        throw;
-    }
+    if (!updateList(fs_, filePath(), [this](int) { return records(); }))
+        createList(fs_, filePath(), records(), true);
 }
 
 void HighscoreList::Initscore()
@@ -144,7 +74,7 @@ void HighscoreList::Initscore()
     if (fs_.exists(filePath()))
         return;
     table_.fill(THighscoreEntry{"leer", 0});
-    Writescore();
+    createList(fs_, filePath(), records(), false);
 }
 
 void HighscoreList::Checkscore(std::int32_t points, NameDialogs& dialogs)
@@ -152,43 +82,59 @@ void HighscoreList::Checkscore(std::int32_t points, NameDialogs& dialogs)
     if (points <= 0)
         return;
     Readscore();
-    int place = 1;
-    while (place <= HighscoreTable::size() && table_[place].Score > points)
-        ++place;
-    if (place > HighscoreTable::size())
+    if (!placeFor(points))
         return;
     const std::string name = askConfirmedName(dialogs);
-    for (int from = HighscoreTable::size() - 1; from >= place; --from)
-        table_[from + 1] = table_[from];
-    table_[place] = THighscoreEntry{name, points};
-    Writescore();
-}
-
-// A fresh file beside "Highscore.arv", so that renaming it over the list is
-// one step of the same file system.
-std::filesystem::path HighscoreList::newTemporaryFile(int& fd)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::filesystem::path name =
-            directory_ / (std::string(HighscoreFileName) + ".new-" + std::to_string(::getpid()) + "-" +
-                          std::to_string(++temporaryCount_));
-        fd = fs_.open(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
-        if (fd >= 0)
-            return name;
-        if (errno != EEXIST)
-            throw ioError(errno);
+    const auto enter = [&]() -> std::optional<Records> {
+        const std::optional<int> place = placeFor(points);
+        if (!place)
+            return std::nullopt;
+        for (int from = HighscoreTable::size() - 1; from >= *place; --from)
+            table_[from + 1] = table_[from];
+        table_[*place] = THighscoreEntry{name, points};
+        return records();
+    };
+    // Another game may have entered a score while the dialogs were open, so
+    // the place is found again in the list as it is now.
+    while (!updateList(fs_, filePath(), [&](int fd) {
+        readRecords(fd);
+        return enter();
+    })) {
+        // The list was removed meanwhile: it is made again from the one read before.
+        const std::optional<Records> list = enter();
+        if (!list || createList(fs_, filePath(), *list, false))
+            return;
     }
-    throw ioError(EEXIST);
 }
 
-void HighscoreList::writeRecords(int fd)
+void HighscoreList::readRecords(int fd)
 {
-    OpenFile file(fs_, fd);
+    for (int place = 1; place <= HighscoreTable::size(); ++place) {
+        HighscoreRecord record;
+        const std::size_t got = readRecord(fs_, fd, record);
+        if (got == 0 && place > 1)
+            break;
+        if (got < RecordSize)
+            throw endOfFileError();
+        table_[place] = decodeRecord(record);
+    }
+}
+
+std::optional<int> HighscoreList::placeFor(std::int32_t points) const
+{
+    for (int place = 1; place <= HighscoreTable::size(); ++place) {
+        if (table_[place].Score <= points)
+            return place;
+    }
+    return std::nullopt;
+}
+
+Records HighscoreList::records() const
+{
+    Records all;
     for (const THighscoreEntry& entry : table_)
-        writeAll(fs_, file.fd(), encodeRecord(entry));
-    if (fs_.fsync(file.fd()) != 0)
-        throw ioError(errno);
-    file.close();
+        all.push_back(encodeRecord(entry));
+    return all;
 }
 
 } // namespace tarv

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "game/error.h"
 #include "highscore/filesystem.h"
 #include "highscore/highscoreentry.h"
+#include "highscore/listfile.h"
 #include "highscore/namedialogs.h"
 
 namespace tarv {
@@ -27,24 +29,27 @@ public:
     // Fills the places from the file, one record after the other; a place
     // the file has no record for keeps what it held.
     void Readscore();
-    // Replaces the file with the five places. The old file stays whole until
-    // the new one is complete on disk.
+    // Replaces the file with the five places, at the end of its symbolic
+    // links and with its mode and group. The old file stays whole until the
+    // new one is complete on disk, unless no new file can take its place.
     void Writescore();
-    // Creates the default list of five "leer" with 0 points if there is no file.
+    // Creates the default list of five "leer" with 0 points if there is no
+    // file, never over one that another game made in the meantime.
     void Initscore();
     // Offers the final score of a game a place: asks for a name until one is
-    // confirmed, inserts it and writes the file. Scores of 0 and below, and
-    // scores below all five, leave the file alone.
+    // confirmed, then places it in the list as it stands at that moment,
+    // locked against other games, and writes the file. Scores of 0 and
+    // below, and scores below all five, leave the file alone.
     void Checkscore(std::int32_t points, NameDialogs& dialogs);
 
 private:
-    std::filesystem::path newTemporaryFile(int& fd);
-    void writeRecords(int fd);
+    void readRecords(int fd);
+    std::optional<int> placeFor(std::int32_t points) const;
+    Records records() const;
 
     std::filesystem::path directory_;
     FileSystem& fs_;
     HighscoreTable table_;
-    unsigned temporaryCount_ = 0;
 };
 
 } // namespace tarv

@@ -5,14 +5,14 @@
 
 #include "game/game.h"
 #include "game/puzzle.h"
-#include "layouts.h"
 #include "recordingwindow.h"
-#include "scriptedrandom.h"
+#include "tests/support/layouts.h"
+#include "tests/support/scriptedrandom.h"
 
 namespace {
 
 using namespace tarv;
-using namespace tarv::testing;
+using namespace tarv::test;
 
 struct RunningGame {
     RunningGame()

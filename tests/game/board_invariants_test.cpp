@@ -7,7 +7,7 @@
 #include "game/tables.h"
 #include "recordingdisplay.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
 class SeededRandom : public RandomSource {
@@ -19,7 +19,7 @@ private:
     std::mt19937 engine_;
 };
 
-void expectInvariants(const BoardState& s, const testing::RecordingDisplay& display)
+void expectInvariants(const BoardState& s, const RecordingDisplay& display)
 {
     std::map<PieceColor, int> counts;
     for (int n = 1; n <= CellCount; ++n) {
@@ -42,7 +42,7 @@ TEST(BoardInvariants, HoldUnderRandomMovesAndClearing)
     for (unsigned seed = 1; seed <= 200; ++seed) {
         SeededRandom random(seed);
         BoardState s;
-        testing::RecordingDisplay display;
+        RecordingDisplay display;
         Rules rules(s, display);
         SetPuzzle(s, random, display);
 
@@ -70,4 +70,4 @@ TEST(BoardInvariants, HoldUnderRandomMovesAndClearing)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

@@ -5,10 +5,8 @@
 #include "game/board.h"
 #include "recordingdisplay.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
-
-using testing::RecordingDisplay;
 
 class RulesTest : public ::testing::Test {
 protected:
@@ -36,6 +34,7 @@ struct TurnCase {
     char direction;
     std::vector<std::pair<int, int>> moves; // content moves from -> to
     std::vector<int> shown;
+    friend void PrintTo(const TurnCase& c, std::ostream* os) { *os << "rotor " << c.rotor << " '" << c.direction << "'"; }
 };
 
 class DreheTest : public RulesTest, public ::testing::WithParamInterface<TurnCase> {};
@@ -156,4 +155,4 @@ TEST_F(RulesTest, LegalMovesMarksExactlyThePartnersOfTheSelection)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

@@ -5,7 +5,7 @@
 
 #include "game/tables.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
 bool partners(int a, int b)
@@ -81,4 +81,4 @@ TEST(BoardTables, TargetGroupsCoverEveryCellOnce)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

@@ -1,12 +1,8 @@
 #include "gamefixture.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
-using testing::GameFixture;
-using testing::oneSwapLayout;
-using testing::oneTurnLayout;
-using testing::stuckLayout;
 using Entries = std::vector<std::string>;
 
 class GameRounds : public GameFixture {};
@@ -43,6 +39,12 @@ struct ScoreCase {
     int movesBefore;   // MovesLeft when the solving move is made
     bool byRotation;
     int points;        // pkt afterwards
+    friend void PrintTo(const ScoreCase& c, std::ostream* os)
+    {
+        static const char* const names[] = {"Leicht", "Mittel", "Schwer"};
+        *os << names[static_cast<int>(c.difficulty)] << ", " << (c.byRotation ? "turn" : "swap") << " with "
+            << c.movesBefore << " left";
+    }
 };
 
 class Scoring : public GameFixture, public ::testing::WithParamInterface<ScoreCase> {};
@@ -193,7 +195,7 @@ TEST_F(GameRounds, ChangingTheDifficulty)
             EXPECT_EQ(game.state().MovesLeft, 29);
             EXPECT_EQ(game.state().Points, c.points);
         }
-        random = testing::ScriptedRandom({});
+        random = ScriptedRandom({});
     }
 }
 
@@ -245,4 +247,4 @@ TEST_F(GameRounds, AnErrorInLostEndsItAtThatStep)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

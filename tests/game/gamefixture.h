@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
-#include "layouts.h"
 #include "recordingwindow.h"
-#include "scriptedrandom.h"
+#include "tests/support/layouts.h"
+#include "tests/support/scriptedrandom.h"
 
-namespace tarv::testing {
+namespace tarv::test {
 
 class GameFixture : public ::testing::Test {
 public:
@@ -69,4 +69,4 @@ public:
     Game game{display, window, scores, random};
 };
 
-} // namespace tarv::testing
+} // namespace tarv::test

@@ -1,11 +1,8 @@
 #include "gamefixture.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
-using testing::GameFixture;
-using testing::oneSwapLayout;
-using testing::stuckLayout;
 using Entries = std::vector<std::string>;
 
 class MoveInput : public GameFixture {};
@@ -141,7 +138,7 @@ TEST_F(MoveInput, APiecePickedUpStaysPickedUpThroughARotorRelease)
 
 TEST_F(MoveInput, UndoSnapshotHoldsTheBoardBeforeAClearingMove)
 {
-    newGame(Difficulty::Leicht, testing::oneSwapLayout());
+    newGame(Difficulty::Leicht, oneSwapLayout());
     game.state().MovesLeft = 30;
     // Leave one group incomplete so the round goes on after the clearing.
     swapCells(1, 2);
@@ -151,4 +148,4 @@ TEST_F(MoveInput, UndoSnapshotHoldsTheBoardBeforeAClearingMove)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

@@ -2,13 +2,10 @@
 
 #include "game/puzzle.h"
 #include "recordingdisplay.h"
-#include "scriptedrandom.h"
+#include "tests/support/scriptedrandom.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
-
-using testing::RecordingDisplay;
-using testing::ScriptedRandom;
 
 TEST(SetPuzzle, ScriptedDrawsIncludingRejectedOnesGiveTheExpectedDeal)
 {
@@ -64,4 +61,4 @@ TEST(SetPuzzle, ShowsEveryCellAndTargetsLastEvenWhenNothingChanged)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

@@ -5,7 +5,7 @@
 
 #include "game/boarddisplay.h"
 
-namespace tarv::testing {
+namespace tarv::test {
 
 // Remembers every call, and answers CellIsEmpty from what it was last shown.
 class RecordingDisplay : public BoardDisplay {
@@ -36,4 +36,4 @@ public:
     Cells pictures{};
 };
 
-} // namespace tarv::testing
+} // namespace tarv::test

@@ -9,7 +9,7 @@
 #include "game/scorekeeper.h"
 #include "recordingdisplay.h"
 
-namespace tarv::testing {
+namespace tarv::test {
 
 // One log for the window, the board display and the highscore list, so a
 // test can check the order of everything the game does.
@@ -133,4 +133,4 @@ private:
     Log& log_;
 };
 
-} // namespace tarv::testing
+} // namespace tarv::test

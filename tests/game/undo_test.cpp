@@ -1,12 +1,9 @@
 #include "gamefixture.h"
 #include "game/cursors.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
-using testing::GameFixture;
-using testing::oneSwapLayout;
-using testing::stuckLayout;
 using Entries = std::vector<std::string>;
 
 class Undo : public GameFixture {};
@@ -108,4 +105,4 @@ TEST_F(Undo, IsNotAvailableOnceTheRoundHasEndedOrANewPuzzleIsDealt)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

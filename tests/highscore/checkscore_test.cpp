@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "highscore/highscorelist.h"
-#include "scratchdirectory.h"
+#include "highscorebytes.h"
 #include "scripteddialogs.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
-
-using testing::Place;
-using testing::readBytes;
-using testing::record;
-using testing::records;
-using testing::ScratchDirectory;
-using testing::ScriptedDialogs;
-using testing::writeBytes;
 
 const std::vector<Place> leer = {{"leer", 0}, {"leer", 0}, {"leer", 0}, {"leer", 0}, {"leer", 0}};
 const std::vector<Place> five = {{"A", 50}, {"B", 40}, {"C", 30}, {"D", 30}, {"E", 10}};
@@ -42,9 +34,9 @@ class Placement : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(Placement, FindsThePlaceShiftsTheRestAndWritesOnlyAfterAnEntry)
 {
     const PlacementCase& c = GetParam();
-    ScratchDirectory dir;
+    ScratchDir dir;
     const std::string before = withJunk(c.before);
-    writeBytes(dir.file(), before);
+    writeBytes(highscoreFile(dir), before);
     HighscoreList list(dir.path());
     ScriptedDialogs dialogs({"Neu"}, {true});
 
@@ -52,10 +44,10 @@ TEST_P(Placement, FindsThePlaceShiftsTheRestAndWritesOnlyAfterAnEntry)
 
     if (c.after.empty()) {
         EXPECT_TRUE(dialogs.proposals.empty());
-        EXPECT_EQ(readBytes(dir.file()), before);
+        EXPECT_EQ(readBytes(highscoreFile(dir)), before);
     } else {
         EXPECT_EQ(dialogs.proposals.size(), 1u);
-        EXPECT_EQ(readBytes(dir.file()), records(c.after));
+        EXPECT_EQ(readBytes(highscoreFile(dir)), records(c.after));
     }
 }
 
@@ -80,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Checkscore, ScoresOfZeroAndBelowDoNotTouchEvenAMissingFile)
 {
     for (std::int32_t points : {0, -1, -2147483647 - 1}) {
-        ScratchDirectory dir;
+        ScratchDir dir;
         HighscoreList list(dir.path());
         ScriptedDialogs dialogs({}, {});
         EXPECT_NO_THROW(list.Checkscore(points, dialogs));
@@ -90,14 +82,14 @@ TEST(Checkscore, ScoresOfZeroAndBelowDoNotTouchEvenAMissingFile)
 
 TEST(Checkscore, AFailedReadAsksNothingAndWritesNothing)
 {
-    ScratchDirectory dir;
+    ScratchDir dir;
     const std::string broken = records({{"A", 5}}) + "abc";
-    writeBytes(dir.file(), broken);
+    writeBytes(highscoreFile(dir), broken);
     HighscoreList list(dir.path());
     ScriptedDialogs dialogs({}, {});
     EXPECT_THROW(list.Checkscore(100, dialogs), Error);
     EXPECT_TRUE(dialogs.proposals.empty());
-    EXPECT_EQ(readBytes(dir.file()), broken);
+    EXPECT_EQ(readBytes(highscoreFile(dir)), broken);
 }
 
 // The player's answers in turn, what the boxes showed, and what was stored.
@@ -116,8 +108,8 @@ class NameLoop : public ::testing::TestWithParam<NameLoopCase> {};
 TEST_P(NameLoop, AsksUntilConfirmedAlwaysProposingEinGenie)
 {
     const NameLoopCase& c = GetParam();
-    ScratchDirectory dir;
-    writeBytes(dir.file(), records(five));
+    ScratchDir dir;
+    writeBytes(highscoreFile(dir), records(five));
     HighscoreList list(dir.path());
     ScriptedDialogs dialogs(c.names, c.confirmations);
 
@@ -125,7 +117,7 @@ TEST_P(NameLoop, AsksUntilConfirmedAlwaysProposingEinGenie)
 
     EXPECT_EQ(dialogs.proposals, std::vector<std::string>(c.questions.size(), "Ein Genie"));
     EXPECT_EQ(dialogs.questions, c.questions);
-    EXPECT_EQ(readBytes(dir.file())->substr(260, 260), record(c.storedName, 45));
+    EXPECT_EQ(readBytes(highscoreFile(dir))->substr(260, 260), record(c.storedName, 45));
 }
 
 const std::string x255(255, 'x');
@@ -155,4 +147,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

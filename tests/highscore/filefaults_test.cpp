@@ -4,16 +4,10 @@
 #include <map>
 
 #include "highscore/highscorelist.h"
-#include "scratchdirectory.h"
+#include "highscorebytes.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
-
-using testing::Place;
-using testing::readBytes;
-using testing::records;
-using testing::ScratchDirectory;
-using testing::writeBytes;
 
 // The real file system, except that the n-th call of one operation fails.
 class FaultyFileSystem : public FileSystem {
@@ -81,9 +75,9 @@ class FileFaults : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(FileFaults, StopAtOnceWithTheGermanTextAndKeepTheOldFile)
 {
     const FaultCase& c = GetParam();
-    ScratchDirectory dir;
+    ScratchDir dir;
     const std::string old = records({{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}});
-    writeBytes(dir.file(), old);
+    writeBytes(highscoreFile(dir), old);
     FaultyFileSystem fs(c.operation, c.call, c.error);
     HighscoreList list(dir.path(), fs);
     list.table().fill({"Neu", 9});
@@ -97,7 +91,7 @@ TEST_P(FileFaults, StopAtOnceWithTheGermanTextAndKeepTheOldFile)
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), c.message);
     }
-    EXPECT_EQ(readBytes(dir.file()), old);
+    EXPECT_EQ(readBytes(highscoreFile(dir)), old);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"Highscore.arv"});
 }
 
@@ -118,4 +112,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

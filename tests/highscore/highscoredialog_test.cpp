@@ -9,25 +9,17 @@
 #include "game/cursors.h"
 #include "highscore/Highscore.h"
 #include "highscore/highscorelist.h"
-#include "modalscript.h"
-#include "scratchdirectory.h"
+#include "highscorebytes.h"
+#include "onscreen.h"
 #include "scripteddialogs.h"
+#include "tests/support/modaldriver.h"
 #include "widgets/screencursor.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
-
-using testing::BoxSeen;
-using testing::ModalScript;
-using testing::Place;
-using testing::records;
-using testing::ScratchDirectory;
-using testing::writeBytes;
 
 class HighscoreDialog : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { testing::ensureApplication(); }
-
     QLabel* label(const QString& name) { return form.findChild<QLabel*>(name); }
 
     // The ten rows as shown: names 1 to 5, then points 1 to 5.
@@ -42,26 +34,25 @@ protected:
 
     // Opens the dialog modally; `whileOpen` runs on it once any error box is
     // answered, then "OK" closes it. The error boxes that came up are returned.
-    std::vector<BoxSeen> open(const std::function<void()>& whileOpen = {})
+    std::vector<ModalDriver::Seen> open(const std::function<void()>& whileOpen = {})
     {
-        std::vector<BoxSeen> boxes;
-        std::vector<ModalScript::Step> steps;
+        std::vector<ModalDriver::Step> steps;
         if (expectErrorBox)
-            steps.push_back(testing::answerBox("OK", &boxes));
+            steps.push_back(answerBox("OK"));
         steps.push_back([&](QWidget* w) {
             EXPECT_EQ(w, &form);
             if (whileOpen)
                 whileOpen();
             form.findChild<QToolButton*>("SpeedButton1")->click();
         });
-        ModalScript script(steps);
+        ModalDriver script(steps);
         form.showModalDialog();
         EXPECT_TRUE(script.finished());
         EXPECT_FALSE(form.isVisible());
-        return boxes;
+        return script.boxes();
     }
 
-    ScratchDirectory dir;
+    ScratchDir dir;
     HighscoreList list{dir.path()};
     TForm7 form{list};
     bool expectErrorBox = false;
@@ -118,7 +109,7 @@ TEST_F(HighscoreDialog, WindowAndComponents)
 
 TEST_F(HighscoreDialog, ShowsTheFileAsItIsWhenOpened)
 {
-    writeBytes(dir.file(), records({{"J\xFC" "rgen & <b>Co</b>", 120},
+    writeBytes(highscoreFile(dir), records({{"J\xFC" "rgen & <b>Co</b>", 120},
                                     {"Gleich", 50},
                                     {"Auch gleich", 50},
                                     {"", 0},
@@ -129,7 +120,7 @@ TEST_F(HighscoreDialog, ShowsTheFileAsItIsWhenOpened)
     });
 
     // An entry made since is there at the next opening, the rest one row down.
-    testing::ScriptedDialogs dialogs({"Neu"}, {true});
+    ScriptedDialogs dialogs({"Neu"}, {true});
     list.Checkscore(50, dialogs);
     open([&] {
         EXPECT_EQ(rows(), (QStringList{"Jürgen & <b>Co</b>", "Neu", "Gleich", "Auch gleich", "",
@@ -139,7 +130,7 @@ TEST_F(HighscoreDialog, ShowsTheFileAsItIsWhenOpened)
 
 TEST_F(HighscoreDialog, AFailedReadShowsTheErrorAndLeavesTheRowsAsTheyWere)
 {
-    writeBytes(dir.file(), records({{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}));
+    writeBytes(highscoreFile(dir), records({{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}));
     open();
     const QStringList shown = rows();
 
@@ -149,12 +140,12 @@ TEST_F(HighscoreDialog, AFailedReadShowsTheErrorAndLeavesTheRowsAsTheyWere)
         const char* message;
     };
     const Fault faults[] = {
-        {"deleted", [&] { std::filesystem::remove(dir.file()); }, "Datei nicht gefunden"},
-        {"emptied", [&] { writeBytes(dir.file(), ""); }, "Lesen nach Dateiende (EOF)"},
+        {"deleted", [&] { std::filesystem::remove(highscoreFile(dir)); }, "Datei nicht gefunden"},
+        {"emptied", [&] { writeBytes(highscoreFile(dir), ""); }, "Lesen nach Dateiende (EOF)"},
         {"replaced by a FIFO",
          [&] {
-             std::filesystem::remove(dir.file());
-             ASSERT_EQ(::mkfifo(dir.file().c_str(), 0600), 0);
+             std::filesystem::remove(highscoreFile(dir));
+             ASSERT_EQ(::mkfifo(highscoreFile(dir).c_str(), 0600), 0);
          },
          "Dateizugriff verweigert"},
     };
@@ -165,7 +156,7 @@ TEST_F(HighscoreDialog, AFailedReadShowsTheErrorAndLeavesTheRowsAsTheyWere)
         bool openedBehindTheBox = false;
         QElapsedTimer clock;
         clock.start();
-        const std::vector<BoxSeen> boxes = open([&] { openedBehindTheBox = form.isVisible(); });
+        const std::vector<ModalDriver::Seen> boxes = open([&] { openedBehindTheBox = form.isVisible(); });
         // Generous: what it proves is that nothing waits for ever.
         EXPECT_LT(clock.elapsed(), 5000);
         ASSERT_EQ(boxes.size(), 1u);
@@ -178,18 +169,18 @@ TEST_F(HighscoreDialog, AFailedReadShowsTheErrorAndLeavesTheRowsAsTheyWere)
 
 TEST_F(HighscoreDialog, AShortFileRefreshesOnlyTheRowsItHas)
 {
-    writeBytes(dir.file(), records({{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}));
+    writeBytes(highscoreFile(dir), records({{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}));
     open();
-    writeBytes(dir.file(), records({{"X", 9}, {"Y", 8}}));
+    writeBytes(highscoreFile(dir), records({{"X", 9}, {"Y", 8}}));
     open([&] { EXPECT_EQ(rows(), (QStringList{"X", "Y", "C", "D", "E", "9", "8", "3", "2", "1"})); });
 }
 
 TEST_F(HighscoreDialog, CentredOnTheScreenWithTheArrowWhileOpen)
 {
-    writeBytes(dir.file(), records({{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}));
+    writeBytes(highscoreFile(dir), records({{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}));
     ScreenCursor::set(cursor::Hourglass);
     open([&] {
-        EXPECT_TRUE(testing::centredOnScreen(&form));
+        EXPECT_TRUE(centredOnScreen(&form));
         EXPECT_EQ(ScreenCursor::current(), cursor::Default);
     });
     EXPECT_EQ(ScreenCursor::current(), cursor::Hourglass);
@@ -208,7 +199,7 @@ QImage inked(const QImage& grab, const QImage& picture, const QRect& area)
 
 TEST_F(HighscoreDialog, TextIsCutAtTheLabelsEdgesAndThePaperShowsThrough)
 {
-    writeBytes(dir.file(), records({{std::string(30, 'W'), -2147483647 - 1},
+    writeBytes(highscoreFile(dir), records({{std::string(30, 'W'), -2147483647 - 1},
                                     {"WWW", 3648},
                                     {"leer", 0},
                                     {"leer", 0},
@@ -260,11 +251,11 @@ TEST_F(HighscoreDialog, TextIsCutAtTheLabelsEdgesAndThePaperShowsThrough)
     if (const QByteArray dataDir = qgetenv("TARV_DATA_DIR"); !dataDir.isEmpty()) {
         const std::filesystem::path shots = std::filesystem::path(dataDir.toStdString()) / "screenshots";
         std::filesystem::create_directories(shots);
-        writeBytes(dir.file(), records({{"J\xFC" "rgen", 1510}, {"Ein Genie", 960}, {"Anna", 960},
+        writeBytes(highscoreFile(dir), records({{"J\xFC" "rgen", 1510}, {"Ein Genie", 960}, {"Anna", 960},
                                         {"leer", 0}, {"Minus", -40}}));
         open([&] { form.grab().save(QString::fromStdString((shots / "highscore-dialog.png").string())); });
     }
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

@@ -3,18 +3,11 @@
 #include <sys/stat.h>
 
 #include "highscore/highscorelist.h"
-#include "scratchdirectory.h"
-#include "tests/errorof.h"
+#include "highscorebytes.h"
+#include "tests/support/errorof.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
-
-using testing::Place;
-using testing::readBytes;
-using testing::record;
-using testing::records;
-using testing::ScratchDirectory;
-using testing::writeBytes;
 
 HighscoreTable tableOf(const std::vector<Place>& places)
 {
@@ -24,11 +17,9 @@ HighscoreTable tableOf(const std::vector<Place>& places)
     return t;
 }
 
-using test::errorOf;
-
 TEST(HighscoreFile, DefaultFileIsFiveLeerRecordsOfZero)
 {
-    ScratchDirectory dir;
+    ScratchDir dir;
     HighscoreList list(dir.path());
     list.Initscore();
 
@@ -37,41 +28,38 @@ TEST(HighscoreFile, DefaultFileIsFiveLeerRecordsOfZero)
     std::string expected;
     for (int i = 0; i < 5; ++i)
         expected += one;
-    EXPECT_EQ(readBytes(dir.file()), expected);
+    EXPECT_EQ(readBytes(highscoreFile(dir)), expected);
     EXPECT_EQ(list.table(), tableOf({{"leer", 0}, {"leer", 0}, {"leer", 0}, {"leer", 0}, {"leer", 0}}));
 }
 
 TEST(HighscoreFile, InitscoreLeavesAnyExistingFileAlone)
 {
-    ScratchDirectory dir;
+    ScratchDir dir;
     for (const std::string& content : {std::string(), std::string("kaputt"), record("Anna", 9)}) {
-        writeBytes(dir.file(), content);
+        writeBytes(highscoreFile(dir), content);
         HighscoreList list(dir.path());
         list.Initscore();
-        EXPECT_EQ(readBytes(dir.file()), content);
+        EXPECT_EQ(readBytes(highscoreFile(dir)), content);
         EXPECT_EQ(list.table(), HighscoreTable{}) << "the table is only filled for a new file";
     }
 }
 
 TEST(HighscoreFile, ReadsAndWritesTheCurrentDirectoryWhenGivenNone)
 {
-    ScratchDirectory dir;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
+    ScratchDir dir(ScratchDir::Current::Enter);
     HighscoreList list;
     list.Initscore();
-    std::filesystem::current_path(previous);
-    EXPECT_EQ(readBytes(dir.file())->size(), 1300u);
+    EXPECT_EQ(readBytes(highscoreFile(dir))->size(), 1300u);
 }
 
 TEST(HighscoreFile, RecordLayoutByteForByte)
 {
-    ScratchDirectory dir;
+    ScratchDir dir;
     HighscoreList list(dir.path());
     list.table() = tableOf({{"J\xFCrgen", -2}, {"", 0x01020304}, {"a", 2147483647}, {"b", -2147483647 - 1}, {"c", 1}});
     list.Writescore();
 
-    const std::string bytes = *readBytes(dir.file());
+    const std::string bytes = *readBytes(highscoreFile(dir));
     ASSERT_EQ(bytes.size(), 1300u);
     EXPECT_EQ(bytes.substr(0, 7), std::string("\x06J\xFCrgen"));
     EXPECT_EQ(bytes.substr(7, 249), std::string(249, '\0')) << "zeros after the name";
@@ -91,7 +79,7 @@ TEST(HighscoreFile, TableRoundTripsThroughTheFile)
     const HighscoreTable written =
         tableOf({{allBytes, 77}, {"", 0}, {std::string(255, 'Z'), -1}, {std::string("a\0b", 3), 5}, {"leer", 0}});
 
-    ScratchDirectory dir;
+    ScratchDir dir;
     HighscoreList writer(dir.path());
     writer.table() = written;
     writer.Writescore();
@@ -117,8 +105,8 @@ class ReadingFilesOfEveryLength : public ::testing::TestWithParam<FileLengthCase
 TEST_P(ReadingFilesOfEveryLength, StoresWhatItReadAndEntersAfterwards)
 {
     const FileLengthCase& c = GetParam();
-    ScratchDirectory dir;
-    writeBytes(dir.file(), c.content);
+    ScratchDir dir;
+    writeBytes(highscoreFile(dir), c.content);
 
     HighscoreList list(dir.path());
     EXPECT_EQ(errorOf([&] { list.Readscore(); }), c.error);
@@ -130,7 +118,7 @@ TEST_P(ReadingFilesOfEveryLength, StoresWhatItReadAndEntersAfterwards)
         bool confirm(const std::string&) override { return true; }
     } dialogs;
     EXPECT_EQ(errorOf([&] { entering.Checkscore(35, dialogs); }), c.error);
-    EXPECT_EQ(readBytes(dir.file()), c.fileAfterEntry);
+    EXPECT_EQ(readBytes(highscoreFile(dir)), c.fileAfterEntry);
 }
 
 const std::vector<Place> six = {{"A", 60}, {"B", 50}, {"C", 40}, {"D", 30}, {"E", 20}, {"F", 10}};
@@ -164,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HighscoreFile, AFailedReadKeepsTheRecordsReadBeforeIt)
 {
-    ScratchDirectory dir;
+    ScratchDir dir;
     HighscoreList list(dir.path());
     list.table() = tableOf({{"alt1", 1}, {"alt2", 2}, {"alt3", 3}, {"alt4", 4}, {"alt5", 5}});
-    writeBytes(dir.file(), records({{"neu1", 9}, {"neu2", 8}}) + "kurz");
+    writeBytes(highscoreFile(dir), records({{"neu1", 9}, {"neu2", 8}}) + "kurz");
 
     EXPECT_EQ(errorOf([&] { list.Readscore(); }), "Lesen nach Dateiende (EOF)");
     EXPECT_EQ(list.table(), tableOf({{"neu1", 9}, {"neu2", 8}, {"alt3", 3}, {"alt4", 4}, {"alt5", 5}}));
@@ -176,22 +164,22 @@ TEST(HighscoreFile, AFailedReadKeepsTheRecordsReadBeforeIt)
 // Faults a root user meets too.
 TEST(HighscoreFile, ErrorTexts)
 {
-    ScratchDirectory dir;
+    ScratchDir dir;
     HighscoreList list(dir.path());
 
     EXPECT_EQ(errorOf([&] { list.Readscore(); }), "Datei nicht gefunden");
 
-    writeBytes(dir.file(), "");
+    writeBytes(highscoreFile(dir), "");
     EXPECT_EQ(errorOf([&] { list.Readscore(); }), "Lesen nach Dateiende (EOF)");
 
-    writeBytes(dir.file(), records({{"A", 1}}) + std::string(259, '\0'));
+    writeBytes(highscoreFile(dir), records({{"A", 1}}) + std::string(259, '\0'));
     EXPECT_EQ(errorOf([&] { list.Readscore(); }), "Lesen nach Dateiende (EOF)");
 
-    std::filesystem::remove(dir.file());
-    std::filesystem::create_directory(dir.file());
+    std::filesystem::remove(highscoreFile(dir));
+    std::filesystem::create_directory(highscoreFile(dir));
     EXPECT_EQ(errorOf([&] { list.Readscore(); }), "Dateizugriff verweigert");
     EXPECT_EQ(errorOf([&] { list.Writescore(); }), "Dateizugriff verweigert");
-    EXPECT_TRUE(std::filesystem::is_directory(dir.file()));
+    EXPECT_TRUE(std::filesystem::is_directory(highscoreFile(dir)));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"Highscore.arv"}) << "no temporary file is left behind";
 
     writeBytes(dir.path() / "datei", "");
@@ -217,8 +205,8 @@ TEST(HighscoreFile, AnythingButARegularFileIsRefusedAtOnce)
     };
     for (const auto& oddity : oddities) {
         SCOPED_TRACE(oddity.what);
-        ScratchDirectory dir;
-        oddity.make(dir.file());
+        ScratchDir dir;
+        oddity.make(highscoreFile(dir));
         HighscoreList list(dir.path());
         list.table().fill({"alt", 1});
 
@@ -228,4 +216,4 @@ TEST(HighscoreFile, AnythingButARegularFileIsRefusedAtOnce)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

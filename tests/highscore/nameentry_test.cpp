@@ -11,25 +11,15 @@
 #include "highscore/highscorekeeper.h"
 #include "highscore/highscorelist.h"
 #include "highscore/nameentry.h"
-#include "modalscript.h"
-#include "scratchdirectory.h"
+#include "highscorebytes.h"
+#include "onscreen.h"
+#include "tests/support/modaldriver.h"
 #include "widgets/screencursor.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
-using testing::BoxSeen;
-using testing::ModalScript;
-using testing::readBytes;
-using testing::record;
-using testing::records;
-using testing::ScratchDirectory;
-using testing::writeBytes;
-
-class NameEntry : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { testing::ensureApplication(); }
-};
+class NameEntry : public ::testing::Test {};
 
 QLineEdit* field(QWidget* dialog) { return dialog->findChild<QLineEdit*>("name"); }
 
@@ -55,7 +45,7 @@ TEST_F(NameEntry, InputDialogStartsWithTheProposalSelectedAndReturnsTheTypedName
 {
     NameEntryDialogs dialogs(nullptr);
     ScreenCursor::set(cursor::Rotate);
-    ModalScript script({[](QWidget* d) {
+    ModalDriver script({[](QWidget* d) {
         EXPECT_EQ(d->windowTitle(), "Highscoreeintrag");
         QStringList texts;
         for (QLabel* l : d->findChildren<QLabel*>())
@@ -69,7 +59,7 @@ TEST_F(NameEntry, InputDialogStartsWithTheProposalSelectedAndReturnsTheTypedName
         EXPECT_EQ(edit->maxLength(), 255);
         EXPECT_TRUE(button(d, "OK")->isDefault());
         EXPECT_FALSE(button(d, "Abbrechen")->isDefault());
-        EXPECT_TRUE(testing::centredOnScreen(d));
+        EXPECT_TRUE(centredOnScreen(d));
         EXPECT_EQ(ScreenCursor::current(), cursor::Default);
 
         type(d, "Jürgen");
@@ -91,7 +81,7 @@ TEST_F(NameEntry, EveryWayOutButOkGivesNoName)
     for (const auto& [what, leave] : ways) {
         SCOPED_TRACE(what);
         NameEntryDialogs dialogs(nullptr);
-        ModalScript script({[&](QWidget* d) {
+        ModalDriver script({[&](QWidget* d) {
             type(d, "Anna");
             leave(d);
         }});
@@ -103,7 +93,7 @@ TEST_F(NameEntry, EveryWayOutButOkGivesNoName)
 TEST_F(NameEntry, AClearedFieldGivesAnEmptyName)
 {
     NameEntryDialogs dialogs(nullptr);
-    ModalScript script({[](QWidget* d) {
+    ModalDriver script({[](QWidget* d) {
         field(d)->clear();
         button(d, "OK")->click();
     }});
@@ -113,42 +103,42 @@ TEST_F(NameEntry, AClearedFieldGivesAnEmptyName)
 // The whole entry at game over as the player sees it.
 TEST_F(NameEntry, KeeperAsksUntilJaAndStoresTheEntry)
 {
-    ScratchDirectory dir;
-    writeBytes(dir.file(), records({{"A", 50}, {"B", 40}, {"C", 30}, {"D", 20}, {"E", 10}}));
+    ScratchDir dir;
+    writeBytes(highscoreFile(dir), records({{"A", 50}, {"B", 40}, {"C", 30}, {"D", 20}, {"E", 10}}));
     HighscoreList list(dir.path());
     HighscoreKeeper keeper(list, nullptr);
     ScoreKeeper& scores = keeper;
 
-    std::vector<BoxSeen> boxes;
     QString secondProposal;
-    ModalScript script({
+    ModalDriver script({
         [](QWidget* d) {
             type(d, "Jürgen <b>Ω</b>");
             button(d, "OK")->click();
         },
-        testing::answerBox("&Nein", &boxes),
+        answerBox("&Nein"),
         [&](QWidget* d) {
             secondProposal = field(d)->text();
             button(d, "Abbrechen")->click();
         },
-        testing::answerBox("&Ja", &boxes),
+        answerBox("&Ja"),
     });
     scores.Checkscore(45);
 
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(secondProposal, "Ein Genie");
+    const std::vector<ModalDriver::Seen> boxes = script.boxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].caption, "Bestätigen");
     EXPECT_EQ(boxes[0].text, "\"Jürgen <b>?</b>\" übernehmen?");
     EXPECT_EQ(boxes[1].text, "\"Ein Genie\" übernehmen?");
-    EXPECT_EQ(readBytes(dir.file()),
+    EXPECT_EQ(readBytes(highscoreFile(dir)),
               records({{"A", 50}, {"Ein Genie", 45}, {"B", 40}, {"C", 30}, {"D", 20}}));
 }
 
 TEST_F(NameEntry, ANameIsShownAsTypedNotAsMarkup)
 {
     NameEntryDialogs dialogs(nullptr);
-    ModalScript script({[](QWidget* w) {
+    ModalDriver script({[](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
@@ -159,4 +149,4 @@ TEST_F(NameEntry, ANameIsShownAsTypedNotAsMarkup)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

@@ -8,7 +8,7 @@
 
 #include "highscore/namedialogs.h"
 
-namespace tarv::testing {
+namespace tarv::test {
 
 // Plays back the player's answers and records what was asked.
 class ScriptedDialogs : public NameDialogs {
@@ -46,4 +46,4 @@ private:
     std::deque<bool> confirmations_;
 };
 
-} // namespace tarv::testing
+} // namespace tarv::test

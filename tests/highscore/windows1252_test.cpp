@@ -2,7 +2,7 @@
 
 #include "highscore/windows1252.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
 struct Conversion {
@@ -51,4 +51,4 @@ TEST(Windows1252, EveryByteSurvivesTheRoundTrip)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

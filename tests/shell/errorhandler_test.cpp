@@ -10,8 +10,9 @@
 #include <stdexcept>
 
 #include "game/error.h"
-#include "modalanswerer.h"
+#include "tests/support/modaldriver.h"
 
+namespace tarv::test {
 namespace {
 
 // A handler that runs one step, fails, and would run a second step after it.
@@ -65,16 +66,16 @@ class ErrorHandlerTest : public testing::TestWithParam<ThrownCase> {};
 
 TEST_P(ErrorHandlerTest, ShowsTheErrorBoxAndTheEventLoopGoesOn)
 {
-    ModalAnswerer answerer;
+    ModalDriver answerer;
     FailingHandler handler(GetParam().fail);
     QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
 
     bool laterEventRan = false;
     QTimer::singleShot(0, [&] { laterEventRan = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(laterEventRan && !answerer.boxes().empty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(laterEventRan && !answerer.seen().empty(), 5000);
 
-    ASSERT_EQ(answerer.boxes().size(), 1u);
-    const ModalAnswerer::Box& box = answerer.boxes().front();
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    const ModalDriver::Seen& box = answerer.seen().front();
     EXPECT_EQ(box.caption, QStringLiteral("Fehler"));
     EXPECT_EQ(box.text, GetParam().shown);
     EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
@@ -84,7 +85,7 @@ TEST_P(ErrorHandlerTest, ShowsTheErrorBoxAndTheEventLoopGoesOn)
     // The same handler works again afterwards.
     QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
     QTRY_COMPARE_WITH_TIMEOUT(handler.stepsBefore, 2, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), size_t{2}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), size_t{2}, 5000);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,39 +100,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ErrorHandler, ErrorFromASlotIsShown)
 {
-    ModalAnswerer answerer;
+    ModalDriver answerer;
     QTimer::singleShot(0, [] { throw tarv::Error("Datei nicht gefunden"); });
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), size_t{1}, 5000);
-    EXPECT_EQ(answerer.boxes().front().text, QStringLiteral("Datei nicht gefunden"));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), size_t{1}, 5000);
+    EXPECT_EQ(answerer.seen().front().text, QStringLiteral("Datei nicht gefunden"));
 }
 
 TEST(ErrorHandler, ErrorFromAMouseHandlerIsShownAndTheWindowStillTakesInput)
 {
-    ModalAnswerer answerer;
+    ModalDriver answerer;
     ClickFailingWidget window;
     window.resize(100, 100);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     QTest::mouseClick(&window, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), size_t{1}, 5000);
-    EXPECT_EQ(answerer.boxes().front().text, QStringLiteral("Dateizugriff verweigert"));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), size_t{1}, 5000);
+    EXPECT_EQ(answerer.seen().front().text, QStringLiteral("Dateizugriff verweigert"));
 
     QTest::mouseClick(&window, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), size_t{2}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), size_t{2}, 5000);
 }
 
 TEST(ErrorHandler, ErrorWhilePaintingIsShownAndPaintingGoesOn)
 {
-    ModalAnswerer answerer;
+    ModalDriver answerer;
     PaintFailingWidget window;
     window.resize(100, 100);
     window.show();
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), size_t{1}, 5000);
-    EXPECT_EQ(answerer.boxes().front().text, QStringLiteral("Bild kann nicht gezeichnet werden"));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), size_t{1}, 5000);
+    EXPECT_EQ(answerer.seen().front().text, QStringLiteral("Bild kann nicht gezeichnet werden"));
     window.update();
     QTRY_VERIFY_WITH_TIMEOUT(window.paints > 1, 5000);
 }
 
 } // namespace
+} // namespace tarv::test

@@ -6,7 +6,7 @@
 #include "highscore/highscorelist.h"
 #include "shellwindow.h"
 
-namespace tarv::shelltest {
+namespace tarv::test {
 namespace {
 
 const Cells NoPieces{};
@@ -35,7 +35,7 @@ protected:
             if (passes == 0)
                 break;
             ASSERT_TRUE(widget("bweiter")->isVisible());
-            deal(testing::stuckLayout());
+            deal(stuckLayout());
             QTest::mouseClick(widget("bweiter"), Qt::LeftButton);
         }
     }
@@ -45,16 +45,16 @@ protected:
     {
         click(5);
         click(8);
-        deal(testing::stuckLayout());
+        deal(stuckLayout());
         QTest::mouseClick(widget("bweiter"), Qt::LeftButton);
     }
 };
 
 TEST_F(GameWindow, SwapRound)
 {
-    newGame(Difficulty::Leicht, testing::oneSwapLayout());
+    newGame(Difficulty::Leicht, oneSwapLayout());
     EXPECT_EQ(counters(), (QStringList{"30", "0", "5"}));
-    EXPECT_EQ(shownCells(), testing::oneSwapLayout());
+    EXPECT_EQ(shownCells(), oneSwapLayout());
     EXPECT_EQ(ScreenCursor::current(), 0);
     EXPECT_EQ(clip(), QStringLiteral("XY_Achse.avi+"));
 
@@ -62,7 +62,7 @@ TEST_F(GameWindow, SwapRound)
     QTest::mouseClick(cell(5), Qt::RightButton);
     EXPECT_EQ(counters(), (QStringList{"30", "0", "5"}));
     EXPECT_EQ(ScreenCursor::current(), 0);
-    EXPECT_EQ(shownCells(), testing::oneSwapLayout());
+    EXPECT_EQ(shownCells(), oneSwapLayout());
 
     click(5);
     EXPECT_EQ(ScreenCursor::current(), 2);
@@ -86,17 +86,17 @@ TEST_F(GameWindow, SwapRound)
     EXPECT_EQ(clip(), QStringLiteral("Geloest.avi+"));
     EXPECT_TRUE(widget("bweiter")->isVisible());
 
-    deal(testing::stuckLayout());
+    deal(stuckLayout());
     QTest::mouseClick(widget("bweiter"), Qt::LeftButton);
     EXPECT_EQ(counters(), (QStringList{"30", "700", "5"}));
-    EXPECT_EQ(shownCells(), testing::stuckLayout());
+    EXPECT_EQ(shownCells(), stuckLayout());
     EXPECT_FALSE(widget("bweiter")->isVisible());
     EXPECT_EQ(script.seen().size(), 1u);
 }
 
 TEST_F(GameWindow, RotorsAndUndo)
 {
-    newGame(Difficulty::Mittel, testing::oneTurnLayout());
+    newGame(Difficulty::Mittel, oneTurnLayout());
     EXPECT_EQ(counters(), (QStringList{"25", "0", "5"}));
     EXPECT_EQ(ScreenCursor::current(), 1);
     EXPECT_EQ(clip(), QStringLiteral("Z_Achse.avi+"));
@@ -110,7 +110,7 @@ TEST_F(GameWindow, RotorsAndUndo)
     EXPECT_EQ(counters(), (QStringList{"24", "0", "5"}));
     EXPECT_EQ(ScreenCursor::current(), 0);
     EXPECT_EQ(clip(), QStringLiteral("XY_Achse.avi+"));
-    Cells expected = testing::oneTurnLayout();
+    Cells expected = oneTurnLayout();
     for (int c : {6, 9, 10, 13, 12, 14, 15, 16})
         expected[c] = 0;
     std::tie(expected[2], expected[5], expected[8], expected[4]) =
@@ -119,7 +119,7 @@ TEST_F(GameWindow, RotorsAndUndo)
 
     undoKey();
     EXPECT_EQ(counters(), (QStringList{"25", "-5", "5"}));
-    EXPECT_EQ(shownCells(), testing::oneTurnLayout());
+    EXPECT_EQ(shownCells(), oneTurnLayout());
     EXPECT_EQ(ScreenCursor::current(), 1);
     EXPECT_EQ(clip(), QStringLiteral("z_achse.avi")) << "first frame, still";
     undoKey(); // one level only
@@ -139,7 +139,7 @@ std::string lostText(int points)
 
 TEST_F(GameWindow, GameOverWithoutPointsOffersNoEntryAndNeinLeavesNoGame)
 {
-    newGame(Difficulty::Schwer, testing::stuckLayout());
+    newGame(Difficulty::Schwer, stuckLayout());
     script.answers[QStringLiteral("Neues Spiel?")] = QStringLiteral("&Nein");
     loseGame();
 
@@ -147,19 +147,19 @@ TEST_F(GameWindow, GameOverWithoutPointsOffersNoEntryAndNeinLeavesNoGame)
     EXPECT_EQ(script.seen()[0].caption, QStringLiteral("Information"));
     EXPECT_EQ(script.seen()[1].buttons, (QStringList{"&Ja", "&Nein"}));
     EXPECT_EQ(counters(), (QStringList{"0", "0", "0"}));
-    EXPECT_EQ(shownCells(), testing::stuckLayout());
+    EXPECT_EQ(shownCells(), stuckLayout());
     EXPECT_FALSE(widget("bweiter")->isVisible());
 
     click(1);
     release(4, Qt::LeftButton);
     EXPECT_EQ(ScreenCursor::current(), 0);
-    EXPECT_EQ(shownCells(), testing::stuckLayout());
+    EXPECT_EQ(shownCells(), stuckLayout());
     EXPECT_EQ(script.seen().size(), 2u);
 }
 
 TEST_F(GameWindow, GameOverWithPointsEntersTheHighscore)
 {
-    newGame(Difficulty::Schwer, testing::oneSwapLayout());
+    newGame(Difficulty::Schwer, oneSwapLayout());
     script.answers[QStringLiteral("\"Tester\" übernehmen?")] = QStringLiteral("&Ja");
     script.answers[QStringLiteral("Neues Spiel?")] = QStringLiteral("&Nein");
     solveRoundThenDealStuck();
@@ -177,7 +177,7 @@ TEST_F(GameWindow, GameOverWithPointsEntersTheHighscore)
 // The error ends the game over before the question; no game is left running.
 TEST_F(GameWindow, GameOverWithAnUnreadableHighscoreFileShowsTheErrorAndEndsThere)
 {
-    newGame(Difficulty::Schwer, testing::oneSwapLayout());
+    newGame(Difficulty::Schwer, oneSwapLayout());
     solveRoundThenDealStuck();
     ASSERT_TRUE(QFile::remove(QStringLiteral("Highscore.arv")));
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("Highscore.arv")));
@@ -193,4 +193,4 @@ TEST_F(GameWindow, GameOverWithAnUnreadableHighscoreFileShowsTheErrorAndEndsTher
 }
 
 } // namespace
-} // namespace tarv::shelltest
+} // namespace tarv::test

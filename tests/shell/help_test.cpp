@@ -18,6 +18,7 @@
 #include "shell/help.h"
 #include "shell/helpbrowser.h"
 
+namespace tarv::test {
 namespace {
 
 void writeFile(const QString& path, const QByteArray& content)
@@ -270,3 +271,4 @@ TEST(HelpFile, EveryInternalLinkHasItsAnchor)
 }
 
 } // namespace
+} // namespace tarv::test

@@ -4,9 +4,10 @@
 #include <ostream>
 #include <string>
 
-#include "modalanswerer.h"
 #include "shell/screencheck.h"
+#include "tests/support/modaldriver.h"
 
+namespace tarv::test {
 namespace {
 
 struct ScreenCase {
@@ -20,18 +21,18 @@ class ScreenCheckTest : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreenCheckTest, TooSmallAScreenIsRefusedWithTheErrorBox)
 {
-    ModalAnswerer answerer;
+    ModalDriver answerer;
     EXPECT_EQ(tarv::checkScreenSize(GetParam().size), GetParam().passes);
     if (GetParam().passes) {
-        EXPECT_TRUE(answerer.boxes().empty());
+        EXPECT_TRUE(answerer.seen().empty());
         return;
     }
-    ASSERT_EQ(answerer.boxes().size(), 1u);
-    EXPECT_EQ(answerer.boxes().front().caption, QStringLiteral("Fehler"));
-    EXPECT_EQ(answerer.boxes().front().text,
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(answerer.seen().front().caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(answerer.seen().front().text,
               QStringLiteral("Dieses Programm benötigt eine Bildschirmauflösung von mindestens 800 x 600 Pixeln. "
                              "Bitte ändern Sie zuvor die entsprechenden Optionen in der Systemsteuerung."));
-    EXPECT_EQ(answerer.boxes().front().buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(answerer.seen().front().buttons, QStringList{QStringLiteral("OK")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCheckTest,
@@ -46,9 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCheckTest,
 TEST(ScreenCheck, PrimaryScreenOfTheTestPlatformPasses)
 {
     // The offscreen platform's screen is 800 by 800.
-    ModalAnswerer answerer;
+    ModalDriver answerer;
     EXPECT_TRUE(tarv::checkPrimaryScreen());
-    EXPECT_TRUE(answerer.boxes().empty());
+    EXPECT_TRUE(answerer.seen().empty());
 }
 
 } // namespace
+} // namespace tarv::test

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -14,22 +13,20 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
-#include <functional>
-#include <map>
 #include <ostream>
 #include <vector>
 
 #include "game/game.h"
-#include "gamefixture.h"
 #include "highscore/Highscore.h"
-#include "scriptedrandom.h"
 #include "shell/Tarvabout.h"
 #include "shell/tarvshell.h"
+#include "tests/support/datafiles.h"
+#include "tests/support/layouts.h"
+#include "tests/support/modaldriver.h"
+#include "tests/support/scratchdir.h"
+#include "tests/support/scriptedrandom.h"
 #include "ui/Tarvmain.h"
 #include "ui/clips/animate.h"
 #include "widgets/bevelpanel.h"
@@ -38,106 +35,48 @@
 // Readable failures for texts and lists of texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-namespace tarv::shelltest {
+namespace tarv::test {
 
-// Every modal window that opens while it lives: what it showed, the screen
-// cursor while it was open, and the answer given.
-class ModalScript {
+// Every modal window answered as a player who only looks: boxes by
+// `answers` or "OK", the program information closed by its button, the
+// highscore list closed, "Tester" typed into the name entry.
+class ShellModals : public ModalDriver {
 public:
-    struct Seen {
-        QString kind; // "box", "TForm2", "TForm7" or "name"
-        QString caption;
-        QString text;
-        QStringList buttons;
-        int cursor = 0;
-        QString probe; // what `probe` returned while it was open
-    };
-
-    ModalScript()
+    ShellModals()
     {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start(5);
+        on(QStringLiteral("TForm2"), [](QWidget* w) {
+            auto* about = qobject_cast<TForm2*>(w);
+            if (about)
+                about->SpeedButton1->click();
+            return about != nullptr;
+        });
+        on(QStringLiteral("TForm7"), [](QWidget* w) {
+            auto* scores = qobject_cast<TForm7*>(w);
+            if (scores)
+                scores->reject();
+            return scores != nullptr;
+        });
+        on(QStringLiteral("name"), [](QWidget* w) {
+            auto* field = w->findChild<QLineEdit*>(QStringLiteral("name"));
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (!field || !dialog)
+                return false;
+            field->setText(QStringLiteral("Tester"));
+            dialog->accept();
+            return true;
+        });
     }
-
-    // The button pressed in a box with this text; "OK" otherwise.
-    std::map<QString, QString> answers;
-    // The name typed into the highscore name dialog.
-    QString name = QStringLiteral("Tester");
-    std::function<QString()> probe = [] { return QString(); };
-
-    const std::vector<Seen>& seen() const { return seen_; }
-    int count(const QString& kind) const
-    {
-        return static_cast<int>(std::count_if(seen_.begin(), seen_.end(), [&](const Seen& s) { return s.kind == kind; }));
-    }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const Seen& s : seen_)
-            out << (s.kind == QLatin1String("box") ? s.text : s.kind);
-        return out;
-    }
-    void clear() { seen_.clear(); }
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        Seen s{{}, modal->windowTitle(), {}, {}, ScreenCursor::current(), probe()};
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            s.kind = QStringLiteral("box");
-            s.text = box->text();
-            const auto it = answers.find(box->text());
-            const QString answer = it == answers.end() ? QStringLiteral("OK") : it->second;
-            QAbstractButton* chosen = nullptr;
-            for (QAbstractButton* b : box->buttons()) {
-                s.buttons << b->text();
-                if (b->text() == answer)
-                    chosen = b;
-            }
-            seen_.push_back(s);
-            if (chosen)
-                chosen->click();
-            else
-                box->reject();
-        } else if (auto* about = qobject_cast<TForm2*>(modal)) {
-            s.kind = QStringLiteral("TForm2");
-            seen_.push_back(s);
-            about->SpeedButton1->click();
-        } else if (auto* scores = qobject_cast<TForm7*>(modal)) {
-            s.kind = QStringLiteral("TForm7");
-            seen_.push_back(s);
-            scores->reject();
-        } else if (auto* field = modal->findChild<QLineEdit*>(QStringLiteral("name"))) {
-            s.kind = QStringLiteral("name");
-            seen_.push_back(s);
-            field->setText(name);
-            qobject_cast<QDialog*>(modal)->accept();
-        }
-    }
-
-    QTimer timer_;
-    std::vector<Seen> seen_;
 };
 
 // A fresh current directory holding links to the game's data files.
-class DataDir {
+class DataDir : public ScratchDir {
 public:
-    DataDir() : previous_(QDir::currentPath())
+    DataDir() : ScratchDir(Current::Enter)
     {
-        const QDir data(QString::fromLocal8Bit(qgetenv("TARV_DATA_DIR")));
+        const QDir data(dataDir());
         for (const QString& name : data.entryList({QStringLiteral("*.avi"), QStringLiteral("*.wav"), QStringLiteral("Tarv.hlp")}, QDir::Files))
-            QFile::link(data.filePath(name), dir_.filePath(name));
-        QDir::setCurrent(dir_.path());
+            QFile::link(data.filePath(name), qPath(filePath(name.toStdString())));
     }
-    ~DataDir() { QDir::setCurrent(previous_); }
-    QString filePath(const QString& name) const { return dir_.filePath(name); }
-
-private:
-    QTemporaryDir dir_;
-    QString previous_;
 };
 
 class ShellWindow : public ::testing::Test {
@@ -188,7 +127,7 @@ protected:
         deal(layout);
         form().Neu1->trigger();
     }
-    void deal(const Cells& layout) { random.append(testing::drawsFor(testing::kTargets, layout)); }
+    void deal(const Cells& layout) { random.append(drawsFor(kTargets, layout)); }
 
     QString caption(const char* panel) { return widget(QLatin1String(panel))->property("Caption").toString(); }
     // zug, pkt, durch as shown.
@@ -229,10 +168,10 @@ protected:
     }
 
     DataDir dir;
-    ModalScript script;
-    std::vector<ModalScript::Seen> greeting;
-    testing::ScriptedRandom random{{}};
+    ShellModals script;
+    std::vector<ModalDriver::Seen> greeting;
+    ScriptedRandom random{{}};
     TarvShell shell{&random};
 };
 
-} // namespace tarv::shelltest
+} // namespace tarv::test

@@ -5,33 +5,27 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <functional>
 
 #include "game/cursors.h"
 #include "shell/Tarvabout.h"
+#include "tests/support/modaldriver.h"
 #include "widgets/screencursor.h"
 
-using tarv::TForm2;
-
+namespace tarv::test {
 namespace {
 
 // Runs check() once the dialog is on screen, then closes it with close().
 void whileShown(TForm2& dialog, const std::function<void()>& check, const std::function<void()>& close)
 {
-    bool checked = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (checked || !dialog.isVisible() || QApplication::activeModalWidget() != &dialog)
-            return;
-        checked = true;
+    ModalDriver script({[&](QWidget* w) {
+        EXPECT_EQ(w, &dialog);
         check();
         close();
-    });
-    poll.start(5);
+    }});
     dialog.showModalDialog();
-    EXPECT_TRUE(checked);
+    EXPECT_TRUE(script.finished());
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -150,3 +144,4 @@ TEST(TForm2, ArrowWhileOpenAndTheEarlierCursorAfterwards)
 }
 
 } // namespace
+} // namespace tarv::test

@@ -6,7 +6,7 @@
 #include "shell/help.h"
 #include "shellwindow.h"
 
-namespace tarv::shelltest {
+namespace tarv::test {
 namespace {
 
 TEST_F(ShellWindow, GreetsOnceAndStartsTheReadyClipOnlyAfterOk)
@@ -35,7 +35,7 @@ TEST_F(ShellWindow, GreetsOnceAndStartsTheReadyClipOnlyAfterOk)
 
 TEST_F(ShellWindow, HelpAndProgramInformationLeaveTheGameAlone)
 {
-    newGame(Difficulty::Mittel, testing::oneTurnLayout());
+    newGame(Difficulty::Mittel, oneTurnLayout());
     release(1, Qt::RightButton);
     activate();
     const QStringList counted = counters();
@@ -61,6 +61,7 @@ TEST_F(ShellWindow, HelpAndProgramInformationLeaveTheGameAlone)
 struct CloseWay {
     const char* name;
     std::function<void(TForm1&)> close;
+    friend void PrintTo(const CloseWay& w, std::ostream* os) { *os << w.name; }
 };
 
 class CloseAnswered : public ShellWindow, public ::testing::WithParamInterface<CloseWay> {};
@@ -68,7 +69,7 @@ class CloseAnswered : public ShellWindow, public ::testing::WithParamInterface<C
 // The question shows the arrow over the rotation cursor, which comes back.
 TEST_P(CloseAnswered, NeinKeepsTheRoundAndItsCursor)
 {
-    newGame(Difficulty::Mittel, testing::oneTurnLayout());
+    newGame(Difficulty::Mittel, oneTurnLayout());
     ASSERT_EQ(ScreenCursor::current(), 1);
     const Cells shown = shownCells();
     script.answers[QStringLiteral("Programm beenden?")] = QStringLiteral("&Nein");
@@ -76,7 +77,7 @@ TEST_P(CloseAnswered, NeinKeepsTheRoundAndItsCursor)
     GetParam().close(form());
 
     ASSERT_EQ(script.seen().size(), 1u);
-    const ModalScript::Seen& box = script.seen()[0];
+    const ModalDriver::Seen& box = script.seen()[0];
     EXPECT_EQ(box.caption, QStringLiteral("Bestätigen"));
     EXPECT_EQ(box.text, QStringLiteral("Programm beenden?"));
     EXPECT_EQ(box.buttons, (QStringList{"&Ja", "&Nein"}));
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A failing handler ends at its step; the player sees the error and plays on.
 TEST_F(ShellWindow, AnErrorFromAHandlerIsShownAndTheGameGoesOn)
 {
-    newGame(Difficulty::Leicht, testing::oneSwapLayout());
+    newGame(Difficulty::Leicht, oneSwapLayout());
     QObject::connect(form().Hilfe2, &QAction::triggered, &form(), [] { throw Error("Gerät kann nicht geöffnet werden"); });
     QTimer::singleShot(0, form().Hilfe2, &QAction::trigger);
     QTRY_COMPARE_WITH_TIMEOUT(script.seen().size(), size_t{1}, 5000);
@@ -134,7 +135,7 @@ TEST(ShellStartUp, AHighscoreFileThatCannotBeCreatedIsShownAndStartUpGoesOn)
         QTemporaryDir gone;
         ASSERT_TRUE(QDir::setCurrent(gone.path()));
     }
-    ModalScript script;
+    ShellModals script;
     {
         TarvShell shell;
         ASSERT_TRUE(shell.started());
@@ -151,4 +152,4 @@ TEST(ShellStartUp, AHighscoreFileThatCannotBeCreatedIsShownAndStartUpGoesOn)
 }
 
 } // namespace
-} // namespace tarv::shelltest
+} // namespace tarv::test

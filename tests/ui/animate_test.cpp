@@ -3,18 +3,17 @@
 #include <QTimer>
 
 #include "game/error.h"
-#include "tests/errorof.h"
 #include "handmadeclips.h"
-#include "qtapp.h"
-#include "scratchdir.h"
+#include "tests/support/application.h"
+#include "tests/support/datafiles.h"
+#include "tests/support/errorof.h"
+#include "tests/support/scratchdir.h"
+#include "tests/support/waitfor.h"
 #include "ui/clips/animate.h"
 #include "ui/clips/aviclip.h"
-#include "waitfor.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
-
-using test::errorOf;
 
 class AnimateTest : public ::testing::Test {
 protected:
@@ -23,20 +22,20 @@ protected:
         panel.resize(200, 200);
         area = new Animate(&panel);
         area->move(5, 5);
-        dir.write("indexed.avi", media::aviFile(test::indexed8Clip().video));
-        dir.write("broken.avi", media::aviFile(test::indexed8Clip().video).left(200));
+        dir.write("indexed.avi", media::aviFile(indexed8Clip().video));
+        dir.write("broken.avi", media::aviFile(indexed8Clip().video).left(200));
     }
 
-    QString bereit() const { return QDir(test::dataDir()).filePath("Bereit.avi"); }
+    QString bereit() const { return QDir(dataDir()).filePath("Bereit.avi"); }
     // Plays until the clip shows a later frame than its first.
     void playPastFirstFrame()
     {
         area->setActive(true);
-        ASSERT_TRUE(test::waitFor([this] { return area->currentFrame() > 0; }));
+        ASSERT_TRUE(waitFor([this] { return area->currentFrame() > 0; }));
     }
 
-    bool appReady = (test::qtApp(), true);
-    test::ScratchDir dir;
+    bool appReady = (qtApp(), true);
+    ScratchDir dir{ScratchDir::Current::Enter};
     QWidget panel;
     Animate* area = nullptr;
 };
@@ -57,19 +56,19 @@ TEST_F(AnimateTest, OpeningShowsTheFirstFrameStillAtTheFrameSize)
     EXPECT_EQ(area->grab().toImage().convertToFormat(QImage::Format_RGB32),
               loadAvi(bereit()).frames.front());
 
-    area->setFileName(dir.filePath("indexed.avi"));
+    area->setFileName(qPath(dir.filePath("indexed.avi")));
     EXPECT_EQ(area->geometry(), QRect(5, 5, 3, 2));
     EXPECT_EQ(area->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              test::indexed8Clip().frames.front());
+              indexed8Clip().frames.front());
 }
 
 TEST_F(AnimateTest, SameNameIgnoringCaseChangesNothing)
 {
-    const QString path = dir.filePath("indexed.avi");
+    const QString path = qPath(dir.filePath("indexed.avi"));
     area->setFileName(path);
     playPastFirstFrame();
     const int frame = area->currentFrame();
-    area->setFileName(dir.filePath("INDEXED.AVI"));
+    area->setFileName(qPath(dir.filePath("INDEXED.AVI")));
     EXPECT_EQ(area->fileName(), path);
     EXPECT_TRUE(area->active());
     EXPECT_EQ(area->currentFrame(), frame);
@@ -77,9 +76,9 @@ TEST_F(AnimateTest, SameNameIgnoringCaseChangesNothing)
 
 TEST_F(AnimateTest, NamesMatchWithoutRegardToCase)
 {
-    area->setFileName(QDir(test::dataDir()).filePath("bereit.AVI"));
+    area->setFileName(QDir(dataDir()).filePath("bereit.AVI"));
     EXPECT_TRUE(area->isOpen());
-    EXPECT_EQ(area->fileName(), QDir(test::dataDir()).filePath("bereit.AVI"));
+    EXPECT_EQ(area->fileName(), QDir(dataDir()).filePath("bereit.AVI"));
 }
 
 TEST_F(AnimateTest, UnopenableFileKeepsTheEarlierNameWithNoClipOpen)
@@ -87,7 +86,7 @@ TEST_F(AnimateTest, UnopenableFileKeepsTheEarlierNameWithNoClipOpen)
     area->setFileName(bereit());
     area->setActive(true);
     for (const char* name : {"broken.avi", "missing.avi"}) {
-        EXPECT_EQ(errorOf([&] { area->setFileName(dir.filePath(name)); }), AviOpenError) << name;
+        EXPECT_EQ(errorOf([&] { area->setFileName(qPath(dir.filePath(name))); }), AviOpenError) << name;
         EXPECT_EQ(area->fileName(), bereit());
         EXPECT_FALSE(area->isOpen());
         EXPECT_FALSE(area->active());
@@ -106,13 +105,13 @@ TEST_F(AnimateTest, StartingWithNothingToOpenRaisesTheError)
 
 TEST_F(AnimateTest, LoopsAtTheClipsOwnRate)
 {
-    area->setFileName(dir.filePath("indexed.avi"));
+    area->setFileName(qPath(dir.filePath("indexed.avi")));
     area->setActive(true);
     EXPECT_EQ(area->findChild<QTimer*>()->interval(), 50);
     // Both frames come round twice: the clip started over after its last frame.
     int changes = 0;
     int last = area->currentFrame();
-    EXPECT_TRUE(test::waitFor([&] {
+    EXPECT_TRUE(waitFor([&] {
         if (area->currentFrame() != last) {
             last = area->currentFrame();
             ++changes;
@@ -146,4 +145,4 @@ TEST_F(AnimateTest, StoppingShowsTheFirstFrame)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

@@ -9,18 +9,19 @@
 #include "assets/media/clipscenes.h"
 #include "game/error.h"
 #include "handmadeclips.h"
-#include "scratchdir.h"
-#include "tests/errorof.h"
+#include "tests/support/datafiles.h"
+#include "tests/support/errorof.h"
+#include "tests/support/scratchdir.h"
 #include "ui/clips/aviclip.h"
 #include "ui/clips/dibframe.h"
 #include "ui/riff/riffchunks.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
 std::string parseError(const QByteArray& bytes)
 {
-    return test::errorOf([&] { parseAvi(bytes); });
+    return errorOf([&] { parseAvi(bytes); });
 }
 
 void expectFrames(const AviClip& clip, const std::vector<QImage>& frames)
@@ -34,11 +35,11 @@ TEST(AviReader, ReadsHandMadeClips)
 {
     const struct {
         const char* what;
-        test::HandMadeClip clip;
+        HandMadeClip clip;
     } cases[] = {
-        {"8-bit palette", test::indexed8Clip()},
-        {"RLE8", test::rle8Clip()},
-        {"24-bit top-down", test::topDown24Clip()},
+        {"8-bit palette", indexed8Clip()},
+        {"RLE8", rle8Clip()},
+        {"24-bit top-down", topDown24Clip()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -51,7 +52,7 @@ TEST(AviReader, ReadsHandMadeClips)
 
 TEST(AviReader, EmptyFrameChunkRepeatsTheFrameBefore)
 {
-    test::HandMadeClip c = test::indexed8Clip();
+    HandMadeClip c = indexed8Clip();
     c.video.frames.push_back(QByteArray());
     const AviClip clip = parseAvi(media::aviFile(c.video));
     ASSERT_EQ(clip.frames.size(), 3u);
@@ -61,20 +62,19 @@ TEST(AviReader, EmptyFrameChunkRepeatsTheFrameBefore)
 TEST(AviReader, FrameRateFromTheStreamWhenTheMainHeaderHasNone)
 {
     // The stream header says 1 / 20 s a frame (scale 1, rate 20).
-    QByteArray file = media::aviFile(test::indexed8Clip().video);
-    file = test::patchedField(file, "avih", 0, 0);
-    file = test::patchedField(file, "strh", 20, 1);
-    file = test::patchedField(file, "strh", 24, 20);
+    QByteArray file = media::aviFile(indexed8Clip().video);
+    file = patchedField(file, "avih", 0, 0);
+    file = patchedField(file, "strh", 20, 1);
+    file = patchedField(file, "strh", 24, 20);
     EXPECT_EQ(parseAvi(file).microSecondsPerFrame, 50'000);
 }
 
 TEST(AviReader, DamagedFilesCannotBeOpened)
 {
-    const QByteArray rle = media::aviFile(test::rle8Clip().video);
-    const QByteArray indexed = media::aviFile(test::indexed8Clip().video);
-    using test::patchedField;
+    const QByteArray rle = media::aviFile(rle8Clip().video);
+    const QByteArray indexed = media::aviFile(indexed8Clip().video);
     auto rleWith = [](auto change) {
-        test::HandMadeClip c = test::rle8Clip();
+        HandMadeClip c = rle8Clip();
         change(c.video);
         return media::aviFile(c.video);
     };
@@ -85,7 +85,7 @@ TEST(AviReader, DamagedFilesCannotBeOpened)
                 v.frames[0].append(char(b));
         });
     };
-    test::HandMadeClip shortened = test::indexed8Clip();
+    HandMadeClip shortened = indexed8Clip();
     shortened.video.frames[1].chop(1);
     const QByteArray shortFrame = media::aviFile(shortened.video);
     const struct {
@@ -140,7 +140,7 @@ TEST(AviReader, DamagedFilesCannotBeOpened)
 
 TEST(AviReader, MissingFileCannotBeOpened)
 {
-    test::ScratchDir dir;
+    ScratchDir dir{ScratchDir::Current::Enter};
     EXPECT_THROW(loadAvi("Bereit.avi"), Error);
 }
 
@@ -196,7 +196,7 @@ void writeHugeClip(const QString& path, quint32 frames)
 
 TEST(AviReader, AHugeClipOfTinyFramesIsRefusedWithoutTakingMemory)
 {
-    test::ScratchDir dir;
+    test::ScratchDir dir{test::ScratchDir::Current::Enter};
     writeHugeClip(QStringLiteral("Bereit.avi"), 1u << 24);
     ASSERT_GT(QFileInfo(QStringLiteral("Bereit.avi")).size(), 200'000'000);
     const long before = peakKilobytes();
@@ -220,7 +220,7 @@ TEST(GeneratedClips, HoldTheirDrawnFrames)
 {
     for (const media::ClipFile& c : media::clipFiles()) {
         SCOPED_TRACE(c.name.toStdString());
-        const AviClip clip = loadAvi(QDir(test::dataDir()).filePath(c.name));
+        const AviClip clip = loadAvi(QDir(dataDir()).filePath(c.name));
         EXPECT_EQ(clip.frameSize, QSize(100, 100));
         EXPECT_EQ(clip.microSecondsPerFrame, media::ClipMicroSecondsPerFrame);
         ASSERT_EQ(int(clip.frames.size()), media::ClipFrames);
@@ -237,4 +237,4 @@ TEST(GeneratedClips, HoldTheirDrawnFrames)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

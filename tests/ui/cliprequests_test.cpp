@@ -4,18 +4,17 @@
 #include <QFile>
 
 #include "game/error.h"
-#include "tests/errorof.h"
-#include "qtapp.h"
-#include "scratchdir.h"
+#include "tests/support/application.h"
+#include "tests/support/datafiles.h"
+#include "tests/support/errorof.h"
+#include "tests/support/scratchdir.h"
+#include "tests/support/waitfor.h"
 #include "ui/clips/animate.h"
 #include "ui/clips/aviclip.h"
 #include "ui/clips/cliprequests.h"
-#include "waitfor.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
-
-using test::errorOf;
 
 const char* const ClipNames[] = {"XY_Achse.avi", "Z_Achse.avi", "Bereit.avi", "Geloest.avi", "Hoppla.avi"};
 
@@ -26,18 +25,18 @@ protected:
     ClipRequestsTest()
     {
         for (const char* name : ClipNames)
-            QFile::copy(QDir(test::dataDir()).filePath(name), QDir(programDir).filePath(name));
+            QFile::copy(QDir(dataDir()).filePath(name), QDir(programDir).filePath(name));
     }
     void placeInCurrentDir(const char* name) { current.write(name, "only its name counts"); }
     void playPastFirstFrame()
     {
-        ASSERT_TRUE(test::waitFor([this] { return area.currentFrame() > 0; }));
+        ASSERT_TRUE(waitFor([this] { return area.currentFrame() > 0; }));
     }
 
-    bool appReady = (test::qtApp(), true);
-    test::ScratchDir program;
-    test::ScratchDir current; // made last: the current directory
-    QString programDir = program.path();
+    bool appReady = (qtApp(), true);
+    ScratchDir program{ScratchDir::Current::Enter};
+    ScratchDir current{ScratchDir::Current::Enter}; // made last: the current directory
+    QString programDir = qPath(program.path());
     Animate area;
     ClipRequests requests{area, programDir};
 };
@@ -153,4 +152,4 @@ TEST_F(ClipRequestsTest, UndoSelectingAMissingClipRaisesTheError)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

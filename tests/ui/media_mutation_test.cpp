@@ -10,13 +10,13 @@
 
 #include "game/error.h"
 #include "handmadeclips.h"
-#include "scratchdir.h"
+#include "tests/support/datafiles.h"
 #include "ui/clips/aviclip.h"
 #include "ui/riff/riffchunks.h"
 #include "ui/sound/sounderrors.h"
 #include "ui/sound/wavsound.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
 // Offsets of every chunk size field, found by walking the file's chunks.
@@ -120,24 +120,24 @@ TEST(MediaRobustness, MutatedSoundsFailOnlyWithTheirError)
 {
     for (const char* name : {"Select.wav", "victory.wav"}) {
         SCOPED_TRACE(name);
-        runMutations(test::readDataFile(name), 3000, 1, soundtext::NotPlayable,
+        runMutations(readDataFile(name), 3000, 1, soundtext::NotPlayable,
                      [](const QByteArray& b) { return parseWav(b); }, checkSound);
     }
 }
 
 TEST(MediaRobustness, MutatedGeneratedClipFailsOnlyWithItsError)
 {
-    runMutations(test::readDataFile("Z_Achse.avi"), 3000, 2, AviOpenError,
+    runMutations(readDataFile("Z_Achse.avi"), 3000, 2, AviOpenError,
                  [](const QByteArray& b) { return parseAvi(b); }, checkClip);
 }
 
 TEST(MediaRobustness, MutatedHandMadeClipsFailOnlyWithTheirError)
 {
-    for (const test::HandMadeClip& clip : {test::rle8Clip(), test::indexed8Clip(), test::topDown24Clip()}) {
+    for (const HandMadeClip& clip : {rle8Clip(), indexed8Clip(), topDown24Clip()}) {
         runMutations(media::aviFile(clip.video), 3000, 3, AviOpenError,
                      [](const QByteArray& b) { return parseAvi(b); }, checkClip);
     }
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

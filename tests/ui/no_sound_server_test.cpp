@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 
 #include "game/error.h"
-#include "qtapp.h"
-#include "scratchdir.h"
+#include "tests/support/application.h"
+#include "tests/support/datafiles.h"
 #include "ui/sound/sounderrors.h"
 #include "ui/sound/sounds.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
 TEST(NoSoundServer, SoundRequestsRaiseTheDeviceError)
@@ -23,11 +23,11 @@ TEST(NoSoundServer, SoundRequestsRaiseTheDeviceError)
     QTemporaryDir runtime;
     qputenv("PULSE_SERVER", "unix:/nonexistent/tarv/native");
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    test::qtApp();
+    qtApp();
     ASSERT_TRUE(QMediaDevices::audioOutputs().isEmpty());
 
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(test::dataDir());
+    QDir::setCurrent(dataDir());
     {
         Sounds sounds([] { return true; });
         for (unsigned kind = 1; kind <= 6; ++kind) {
@@ -46,4 +46,4 @@ TEST(NoSoundServer, SoundRequestsRaiseTheDeviceError)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

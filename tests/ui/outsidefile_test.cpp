@@ -17,8 +17,8 @@
 #include "assets/media/wavwriter.h"
 #include "game/error.h"
 #include "handmadeclips.h"
-#include "scratchdir.h"
-#include "tests/errorof.h"
+#include "tests/support/errorof.h"
+#include "tests/support/scratchdir.h"
 #include "ui/clips/aviclip.h"
 #include "ui/outsidefile.h"
 #include "ui/sound/sounderrors.h"
@@ -116,7 +116,7 @@ TEST(OutsideFiles, AnythingButARegularFileIsUnreadableAtOnce)
     for (const Reader& reader : Readers) {
         for (const Oddity& oddity : Oddities) {
             SCOPED_TRACE(std::string(reader.name) + ", " + oddity.what);
-            test::ScratchDir dir;
+            test::ScratchDir dir{test::ScratchDir::Current::Enter};
             const QString name = QString::fromLatin1(reader.file);
             oddity.make(name);
             const QString fifo = QFileInfo(name).isSymLink() ? QStringLiteral("fifo") : name;
@@ -139,9 +139,9 @@ TEST(OutsideFiles, FilesOverTheLimitAreRefusedAsDamaged)
 {
     for (const Reader& reader : Readers) {
         SCOPED_TRACE(reader.name);
-        test::ScratchDir dir;
+        test::ScratchDir dir{test::ScratchDir::Current::Enter};
         const QString name = QString::fromLatin1(reader.file);
-        dir.write(name, reader.good());
+        dir.write(reader.file, reader.good());
         QFile file(name);
 
         ASSERT_TRUE(file.resize(reader.maxBytes));
@@ -155,8 +155,8 @@ TEST(OutsideFiles, FilesOverTheLimitAreRefusedAsDamaged)
 
 TEST(OutsideFiles, ARegularFileIsReadWhole)
 {
-    test::ScratchDir dir;
-    dir.write(QStringLiteral("a.bin"), QByteArray("\0abc\xff", 5));
+    test::ScratchDir dir{test::ScratchDir::Current::Enter};
+    dir.write("a.bin", QByteArray("\0abc\xff", 5));
     const OutsideFile file = readOutsideFile(QStringLiteral("a.bin"), 5);
     EXPECT_EQ(file.status, OutsideFile::Status::Read);
     EXPECT_EQ(file.bytes, QByteArray("\0abc\xff", 5));

@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "qtapp.h"
 #include "widgets/pictures.h"
 
+namespace tarv::test {
 namespace {
 
 struct Size {
@@ -350,3 +350,4 @@ TEST(TransparentGround, IsNotAppliedToTheBackground)
 }
 
 } // namespace
+} // namespace tarv::test

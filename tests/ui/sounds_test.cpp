@@ -13,14 +13,14 @@
 #include "assets/media/wavwriter.h"
 #include "game/error.h"
 #include "game/soundkinds.h"
-#include "qtapp.h"
-#include "scratchdir.h"
-#include "tests/errorof.h"
+#include "tests/support/application.h"
+#include "tests/support/errorof.h"
+#include "tests/support/scratchdir.h"
 #include "ui/sound/sounderrors.h"
 #include "ui/sound/sounds.h"
 #include "ui/sound/wavsound.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -75,7 +75,7 @@ protected:
         return test::errorOf([&] { sounds.Krach(kind, true); });
     }
 
-    test::ScratchDir dir;
+    ScratchDir dir{ScratchDir::Current::Enter};
     Log log;
     bool switchOn = true;
 };
@@ -157,7 +157,7 @@ TEST_F(SoundsTest, FileProblemsRaiseTheirTexts)
         {"24-bit WAV", media::wavFile(8000, 1, 24, QByteArray(300, 'x')), soundtext::NotPlayable},
     };
     for (const Case& c : cases) {
-        test::ScratchDir here;
+        ScratchDir here{ScratchDir::Current::Enter};
         if (!c.content.isEmpty())
             here.write("Select.wav", c.content);
         log.clear();
@@ -187,7 +187,7 @@ TEST_F(SoundsTest, FailedOpenLeavesNoDeviceOpen)
     writeAllFiles();
     auto sounds = makeSounds();
     sounds->Krach(sound::Change, true);
-    QFile::remove(dir.filePath("Turn.wav"));
+    QFile::remove(qPath(dir.filePath("Turn.wav")));
     EXPECT_EQ(errorOf(*sounds, sound::Turn), soundtext::FileUnreadable);
     sounds->Krach(sound::Select, true);
     sounds.reset();
@@ -206,7 +206,7 @@ TEST_F(SoundsTest, MissingDeviceRaisesItsText)
 // lost the module: the game still runs and says there is no device.
 TEST_F(SoundsTest, WithoutTheSoundModuleBesideTheProgramRequestsReportNoDevice)
 {
-    test::qtApp();
+    qtApp();
     ASSERT_FALSE(QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/tarv_audio.so")));
     writeAllFiles();
     Sounds sounds([] { return true; });
@@ -229,4 +229,4 @@ TEST_F(SoundsTest, NothingToCloseWhenNoSoundWasOpened)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

@@ -1,19 +1,19 @@
 // What the main window does when the game drives it and when the player uses it.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "game/cursors.h"
-#include "qtapp.h"
 #include "ui/Tarvmain.h"
 #include "widgets/screencursor.h"
 
 using tarv::Counter;
 using tarv::Difficulty;
 
-using tarv::TForm1;
-
+namespace tarv::test {
 namespace {
 
 class MainWindow : public ::testing::Test {
@@ -271,3 +271,4 @@ TEST_F(MainWindow, CloseHookMayKeepTheWindowOpen)
 }
 
 } // namespace
+} // namespace tarv::test

@@ -1,14 +1,14 @@
 // The board on a screen with two device pixels to the logical pixel.
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QScreen>
 #include <QTest>
 
-#include "qtapp.h"
 #include "ui/Tarvmain.h"
 #include "widgets/picturebox.h"
 
-using tarv::TForm1;
-
+namespace tarv::test {
 namespace {
 
 // Read when the test program's QApplication is made, after static initialisation.
@@ -42,3 +42,4 @@ TEST(MainWindowAtRatio2, OnAScreenTooSmallTheMenuStaysOnTheScreen)
 }
 
 } // namespace
+} // namespace tarv::test

@@ -1,4 +1,6 @@
 // The main window's components and menu, as the game and the player find them.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
@@ -9,13 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "qtapp.h"
 #include "ui/Tarvmain.h"
 #include "ui/clips/animate.h"
 #include "widgets/picturebox.h"
 
-using tarv::TForm1;
-
+namespace tarv::test {
 namespace {
 
 struct Component {
@@ -271,3 +271,4 @@ TEST_F(MainWindowLayout, PublicMenuMembersAreTheNamedItems)
 }
 
 } // namespace
+} // namespace tarv::test

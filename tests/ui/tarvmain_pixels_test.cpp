@@ -1,4 +1,6 @@
 // What the player sees of the board: pixels of the grabbed client area.
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
@@ -6,13 +8,11 @@
 #include <array>
 #include <cmath>
 
-#include "qtapp.h"
 #include "ui/Tarvmain.h"
 
 using tarv::PieceColor;
 
-using tarv::TForm1;
-
+namespace tarv::test {
 namespace {
 
 const QPoint CellPlaces[17] = {
@@ -276,3 +276,4 @@ TEST_F(BoardPixels, ContinueButtonIsFlatUntilHoveredOrPressed)
 }
 
 } // namespace
+} // namespace tarv::test

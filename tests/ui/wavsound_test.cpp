@@ -5,12 +5,13 @@
 #include "assets/media/riffwriter.h"
 #include "assets/media/wavwriter.h"
 #include "game/error.h"
-#include "scratchdir.h"
-#include "tests/errorof.h"
+#include "tests/support/datafiles.h"
+#include "tests/support/errorof.h"
+#include "tests/support/scratchdir.h"
 #include "ui/sound/sounderrors.h"
 #include "ui/sound/wavsound.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
 using media::wavFile;
@@ -18,7 +19,7 @@ namespace out = media::riffout;
 
 std::string parseError(const QByteArray& bytes)
 {
-    return test::errorOf([&] { parseWav(bytes); });
+    return errorOf([&] { parseWav(bytes); });
 }
 
 QByteArray fmtBody(quint16 tag, quint16 channels, quint32 rate, quint16 blockAlign, quint16 bits)
@@ -106,7 +107,7 @@ TEST(WavReader, DamagedOrForeignFilesAreNotPlayable)
 
 TEST(WavReader, MissingFileAndDirectoryAreUnreadable)
 {
-    test::ScratchDir dir;
+    ScratchDir dir{ScratchDir::Current::Enter};
     QDir().mkdir("folder.wav");
     for (const char* name : {"nothing.wav", "folder.wav", ""}) {
         try {
@@ -124,7 +125,7 @@ TEST(GeneratedSounds, AreShortCleanEffects)
 {
     for (const char* name : {"Change.wav", "Select.wav", "Turn.wav", "undo.wav", "victory.wav", "hoppla.wav"}) {
         SCOPED_TRACE(name);
-        const WavSound s = loadWav(QDir(test::dataDir()).filePath(name));
+        const WavSound s = loadWav(QDir(dataDir()).filePath(name));
         ASSERT_EQ(s.sampleRate, 44100);
         ASSERT_EQ(s.channels, 1);
         ASSERT_EQ(s.bitsPerSample, 16);
@@ -142,4 +143,4 @@ TEST(GeneratedSounds, AreShortCleanEffects)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

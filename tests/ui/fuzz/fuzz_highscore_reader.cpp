@@ -35,6 +35,7 @@ public:
     ssize_t write(int, const void*, std::size_t) override { return refuse(); }
     int fsync(int) override { return refuse(); }
     int close(int) override { return 0; }
+    int flock(int, int) override { return 0; }
     int rename(const std::string&, const std::string&) override { return refuse(); }
     int unlink(const std::string&) override { return refuse(); }
     bool exists(const std::string&) override { return true; }

@@ -1,11 +1,13 @@
 #pragma once
 
+// Deals on demand: the draws that make the game deal a chosen board.
+
 #include <stdexcept>
 #include <vector>
 
 #include "game/random.h"
 
-namespace tarv::testing {
+namespace tarv::test {
 
 // Hands out a fixed list of draws and fails loudly when it runs dry.
 class ScriptedRandom : public RandomSource {
@@ -41,4 +43,4 @@ inline std::vector<int> drawsFor(const Targets& targets, const Cells& board)
     return draws;
 }
 
-} // namespace tarv::testing
+} // namespace tarv::test

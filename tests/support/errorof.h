@@ -1,5 +1,7 @@
 #pragma once
 
+// The text of an error, for tests that check what the player would read.
+
 #include <string>
 
 #include "game/error.h"

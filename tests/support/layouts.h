@@ -5,7 +5,7 @@
 #include "game/piececolor.h"
 
 // Board layouts with known outcomes, for the game's tests and benchmarks.
-namespace tarv::testing {
+namespace tarv::test {
 
 // Targets top, bottom, left, right.
 inline const Targets kTargets = {Red, Blue, Yellow, Green};
@@ -60,4 +60,4 @@ inline Cells stuckLayout()
     return b;
 }
 
-} // namespace tarv::testing
+} // namespace tarv::test

@@ -1,5 +1,8 @@
 #pragma once
 
+// Waiting for something the event loop brings about (a clip's next frame, a
+// queued request), without a fixed sleep.
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
