@@ -50,6 +50,7 @@ TForm7::TForm7(HighscoreList& list, QWidget* parent)
 
     Image1 = new DeferredPicture(QStringLiteral("highscore"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Die Cracks")); // the heading painted into the picture
 
     for (int place = 1; place <= 5; ++place) {
         n[place] = rowLabel(this, QStringLiteral("n%1").arg(place),

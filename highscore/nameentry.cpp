@@ -22,6 +22,7 @@ std::optional<std::string> NameEntryDialogs::askName(const std::string& proposal
     auto* prompt = new QLabel(QStringLiteral("Bitte Name angeben"));
     auto* field = new QLineEdit(QString::fromStdString(proposal));
     field->setObjectName(QStringLiteral("name"));
+    prompt->setBuddy(field); // screen readers name the field by its prompt
     field->setMaxLength(static_cast<int>(MaxNameBytes));
     field->selectAll();
     field->setFocus();

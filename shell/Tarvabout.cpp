@@ -20,6 +20,10 @@ TForm2::TForm2(QWidget* parent)
     setWindowTitle(QStringLiteral("Programminfo"));
 
     Image1->setGeometry(0, 0, 400, 300);
+    // The dialog's words are painted into its picture; screen readers get them here.
+    Image1->setAccessibleName(QStringLiteral("Tarv"));
+    Image1->setAccessibleDescription(QStringLiteral(
+        "Ein Legespiel für kluge Köpfe. Tauschen, drehen, abräumen – bis das Brett leer ist. Version 1.0"));
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "shell/qttranslations.h"
 #include "widgets/messageboxes.h"
 
 namespace tarv {
@@ -10,6 +11,7 @@ namespace tarv {
 TarvApplication::TarvApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tarv"));
+    installGermanQtTexts(*this);
 }
 
 bool TarvApplication::notify(QObject* receiver, QEvent* event)

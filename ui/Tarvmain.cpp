@@ -1,18 +1,23 @@
 #include "ui/Tarvmain.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 
+#include "ui/boardaccessibility.h"
+#include "ui/boardfocus.h"
 #include "ui/clips/animate.h"
 #include "ui/clips/cliprequests.h"
 #include "ui/sound/sounds.h"
@@ -42,6 +47,34 @@ constexpr QSize BoardSize{640, 480};
 
 // Colour names as the holders are called, in PieceColor order from 1.
 const char* const ColorNames[ColorCount] = {"rot", "blau", "gelb", "gruen", "orange", "aqua", "purpur"};
+
+// What a screen reader says for a PieceColor, from 0.
+QString spokenColor(PieceColor c)
+{
+    static const char* const names[ColorCount + 1] = {"leer",   "rot",    "blau",  "gelb",
+                                                      "grün", "orange", "türkis", "purpur"};
+    return QString::fromUtf8(names[c]);
+}
+
+std::optional<Heading> arrowHeading(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return Heading::Up;
+    case Qt::Key_Down:
+        return Heading::Down;
+    case Qt::Key_Left:
+        return Heading::Left;
+    case Qt::Key_Right:
+        return Heading::Right;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+const char* const TargetNames[GroupCount] = {"Ziel oben", "Ziel unten", "Ziel links", "Ziel rechts"};
 
 QString numbered(const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); }
 
@@ -107,6 +140,7 @@ TForm1::TForm1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarv V1.0"));
     createComponents();
+    nameComponents();
     createMenu();
     loadPictures();
     tarv::ScreenCursor::attach(this);
@@ -174,6 +208,27 @@ void TForm1::createComponents()
         holder->hide();
     for (PictureBox* holder : targetHolders_)
         holder->hide();
+
+    std::vector<PictureBox*> focusable(cells_.begin(), cells_.end());
+    focusable.insert(focusable.end(), rotors_.begin(), rotors_.end());
+    focus_ = new BoardFocus(client_, std::move(focusable));
+}
+
+void TForm1::nameComponents()
+{
+    installBoardAccessibility();
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        cells_[cell]->setAccessibleName(QStringLiteral("Feld %1").arg(cell));
+        setAccessibleValue(cells_[cell], spokenColor(Empty));
+    }
+    for (int group = 1; group <= GroupCount; ++group)
+        targets_[group]->setAccessibleName(QString::fromUtf8(TargetNames[group - 1]));
+    for (int rotor = 1; rotor <= RotorCount; ++rotor)
+        rotors_[rotor]->setAccessibleName(QStringLiteral("Rotor %1").arg(rotor));
+    zug_->setAccessibleName(QStringLiteral("Züge"));
+    pkt_->setAccessibleName(QStringLiteral("Punkte"));
+    durch_->setAccessibleName(QStringLiteral("Durchgänge"));
+    bweiter_->setAccessibleName(QStringLiteral("Weiter"));
 }
 
 void TForm1::createMenu()
@@ -276,6 +331,7 @@ void TForm1::ShowCell(int cell, PieceColor color)
         return;
     loadHolderPictures();
     cells_[cell]->setPicture(pieceHolders_[color]->picture());
+    setAccessibleValue(cells_[cell], spokenColor(color));
 }
 
 void TForm1::ShowTargets(const Targets& targetColor)
@@ -283,8 +339,10 @@ void TForm1::ShowTargets(const Targets& targetColor)
     loadHolderPictures();
     for (int group = 1; group <= GroupCount; ++group) {
         const PieceColor c = targetColor[group];
-        if (c >= FirstColor && c <= LastColor)
+        if (c >= FirstColor && c <= LastColor) {
             targets_[group]->setPicture(targetHolders_[c]->picture());
+            setAccessibleValue(targets_[group], spokenColor(c));
+        }
     }
 }
 
@@ -297,6 +355,7 @@ void TForm1::ShowCounter(Counter counter, int value)
 {
     BevelPanel* panel = counter == Counter::Zug ? zug_ : counter == Counter::Pkt ? pkt_ : durch_;
     panel->setCaption(QString::number(value));
+    setAccessibleValue(panel, panel->caption());
 }
 
 void TForm1::SetWeiterVisible(bool visible) { bweiter_->setVisible(visible); }
@@ -354,6 +413,34 @@ bool TForm1::ConfirmationYesNo(const std::string& text)
 void TForm1::p1Click(const PictureBox* sender) { emit cellClicked(sender->tag()); }
 
 void TForm1::t1MouseUp(const PictureBox* sender, Qt::MouseButton button) { emit rotorReleased(sender->tag(), button); }
+
+// Keys act through the very handlers of the mouse, so every rule of the mouse holds.
+void TForm1::pressFocused(PictureBox* element, bool shift)
+{
+    if (std::find(rotors_.begin(), rotors_.end(), element) != rotors_.end())
+        t1MouseUp(element, shift ? Qt::RightButton : Qt::LeftButton);
+    else if (!shift) // a right click on a cell does nothing
+        p1Click(element);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const std::optional<Heading> heading = arrowHeading(event->key());
+    if (heading && modifiers == Qt::NoModifier) {
+        focus_->arrow(*heading);
+        return;
+    }
+    const bool shift = modifiers == Qt::ShiftModifier;
+    PictureBox* element = focus_->focused();
+    if (isPressKey(event->key()) && (shift || modifiers == Qt::NoModifier) && element) {
+        // A held key would otherwise press again and again.
+        if (!event->isAutoRepeat())
+            pressFocused(element, shift);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
 
 void TForm1::FormResize()
 {

@@ -19,6 +19,7 @@ class QMenuBar;
 namespace tarv {
 class Animate;
 class BevelPanel;
+class BoardFocus;
 class ClipRequests;
 class Sounds;
 class FlatPictureButton;
@@ -109,14 +110,17 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createComponents();
+    void nameComponents();
     void createMenu();
     void loadPictures();
     void loadHolderPictures();
     void p1Click(const PictureBox* sender);
     void t1MouseUp(const PictureBox* sender, Qt::MouseButton button);
+    void pressFocused(PictureBox* element, bool shift);
     void difficultyItemClick(Difficulty d);
     QAction* difficultyItem(Difficulty d) const;
     Sounds& sounds();
@@ -138,6 +142,7 @@ private:
     std::unique_ptr<ClipRequests> clips_;
     std::unique_ptr<Sounds> sounds_;
     FlatPictureButton* bweiter_ = nullptr;
+    BoardFocus* focus_ = nullptr;
     QActionGroup* difficulties_ = nullptr;
     Difficulty checkedDifficulty_ = Difficulty::Leicht;
     bool placed_ = false;

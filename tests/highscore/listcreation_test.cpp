@@ -3,18 +3,14 @@
 #include <fcntl.h>
 
 #include "highscore/highscorelist.h"
-#include "scratchdirectory.h"
+#include "highscorebytes.h"
 
 // The first list, and what makes any new list last: Initscore never replaces
 // a list another game made, and the directory is synced after a rename.
-namespace tarv {
+namespace tarv::test {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::records;
-using testing::ScratchDirectory;
-using testing::writeBytes;
 
 // Another game makes its list just after this one has looked for it.
 class ListAppearsAfterTheCheck : public FileSystem {
@@ -34,32 +30,32 @@ private:
 
 TEST(ListCreation, InitscoreKeepsTheListAnotherGameMadeInTheMeantime)
 {
-    ScratchDirectory dir;
+    ScratchDir dir;
     const std::string others = records({{"Anna", 90}, {"leer", 0}, {"leer", 0}, {"leer", 0}, {"leer", 0}});
     ListAppearsAfterTheCheck fs(others);
     HighscoreList list(dir.path(), fs);
 
     list.Initscore();
 
-    EXPECT_EQ(readBytes(dir.file()), others);
+    EXPECT_EQ(readBytes(highscoreFile(dir)), others);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"Highscore.arv"});
 }
 
 TEST(ListCreation, AnEntryMakesAgainAListRemovedWhileTheDialogsWereOpen)
 {
-    ScratchDirectory dir;
-    writeBytes(dir.file(), records({{"A", 50}, {"B", 40}, {"C", 30}, {"D", 20}, {"E", 10}}));
+    ScratchDir dir;
+    writeBytes(highscoreFile(dir), records({{"A", 50}, {"B", 40}, {"C", 30}, {"D", 20}, {"E", 10}}));
     struct RemovingTheList : NameDialogs {
         fs::path list;
         std::optional<std::string> askName(const std::string&) override { return "Neu"; }
         bool confirm(const std::string&) override { return fs::remove(list); }
     } dialogs;
-    dialogs.list = dir.file();
+    dialogs.list = highscoreFile(dir);
     HighscoreList list(dir.path());
 
     list.Checkscore(35, dialogs);
 
-    EXPECT_EQ(readBytes(dir.file()), records({{"A", 50}, {"B", 40}, {"Neu", 35}, {"C", 30}, {"D", 20}}));
+    EXPECT_EQ(readBytes(highscoreFile(dir)), records({{"A", 50}, {"B", 40}, {"Neu", 35}, {"C", 30}, {"D", 20}}));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"Highscore.arv"});
 }
 
@@ -103,9 +99,9 @@ private:
 
 TEST(ListCreation, TheDirectoryOfTheRealListIsSyncedAfterTheRename)
 {
-    ScratchDirectory dir;
+    ScratchDir dir;
     fs::create_directory(dir.path() / "geteilt");
-    fs::create_symlink("geteilt/liste.arv", dir.file());
+    fs::create_symlink("geteilt/liste.arv", highscoreFile(dir));
     const std::vector<std::string> renameThenSync = {"rename", "sync geteilt"};
 
     RecordingFileSystem creating;
@@ -126,4 +122,4 @@ TEST(ListCreation, TheDirectoryOfTheRealListIsSyncedAfterTheRename)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

@@ -6,23 +6,15 @@
 #include <sys/stat.h>
 
 #include "highscore/highscorelist.h"
-#include "scratchdirectory.h"
+#include "highscorebytes.h"
 #include "scripteddialogs.h"
-#include "tests/errorof.h"
+#include "tests/support/errorof.h"
 
 // Where a new file cannot take the list's place, the list is rewritten in
 // place rather than the entry lost. Root passes every permission check, so
 // the refusals come through the file-system seam.
-namespace tarv {
+namespace tarv::test {
 namespace {
-
-using test::errorOf;
-using testing::Place;
-using testing::readBytes;
-using testing::records;
-using testing::ScratchDirectory;
-using testing::ScriptedDialogs;
-using testing::writeBytes;
 
 enum class Step { NewFile, Group, Rename };
 
@@ -70,12 +62,12 @@ class RefusedReplace : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(RefusedReplace, RewritesTheListInPlaceOrFailsKeepingIt)
 {
     const RefusalCase& c = GetParam();
-    ScratchDirectory dir;
+    ScratchDir dir;
     // Six records: rewriting in place must also cut the file to five.
     const std::string old = records({{"A", 50}, {"B", 40}, {"C", 30}, {"D", 20}, {"E", 10}, {"F", 5}});
-    writeBytes(dir.file(), old);
+    writeBytes(highscoreFile(dir), old);
     struct stat before {};
-    ASSERT_EQ(::stat(dir.file().c_str(), &before), 0);
+    ASSERT_EQ(::stat(highscoreFile(dir).c_str(), &before), 0);
     RefusingFileSystem fs(c.step, c.error);
     HighscoreList list(dir.path(), fs);
     ScriptedDialogs dialogs({"Neu"}, {true});
@@ -83,10 +75,10 @@ TEST_P(RefusedReplace, RewritesTheListInPlaceOrFailsKeepingIt)
     EXPECT_EQ(errorOf([&] { list.Checkscore(35, dialogs); }), c.message);
 
     const bool inPlace = std::string(c.message) == "no error";
-    EXPECT_EQ(readBytes(dir.file()),
+    EXPECT_EQ(readBytes(highscoreFile(dir)),
               inPlace ? records({{"A", 50}, {"B", 40}, {"Neu", 35}, {"C", 30}, {"D", 20}}) : old);
     struct stat after {};
-    ASSERT_EQ(::stat(dir.file().c_str(), &after), 0);
+    ASSERT_EQ(::stat(highscoreFile(dir).c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"Highscore.arv"});
 }
@@ -104,4 +96,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

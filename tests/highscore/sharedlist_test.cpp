@@ -10,22 +10,16 @@
 #include <unistd.h>
 
 #include "highscore/highscorelist.h"
-#include "scratchdirectory.h"
+#include "highscorebytes.h"
 #include "scripteddialogs.h"
 
 // How a list shared on a Linux desktop survives being rewritten: through
 // symbolic links, with its mode and group, and with the new files of games
 // that died while writing cleared away.
-namespace tarv {
+namespace tarv::test {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Place;
-using testing::readBytes;
-using testing::records;
-using testing::ScratchDirectory;
-using testing::ScriptedDialogs;
-using testing::writeBytes;
 
 const std::vector<Place> before = {{"A", 50}, {"B", 40}, {"C", 30}, {"D", 20}, {"E", 10}};
 const std::vector<Place> afterNeu35 = {{"A", 50}, {"B", 40}, {"Neu", 35}, {"C", 30}, {"D", 20}};
@@ -51,7 +45,7 @@ class ThroughALink : public ::testing::TestWithParam<LinkCase> {};
 TEST_P(ThroughALink, TheEntryLandsInTheRealListAndTheLinkStays)
 {
     const LinkCase& c = GetParam();
-    ScratchDirectory dir;
+    ScratchDir dir;
     fs::create_directories(dir.path() / "geteilt" / "tief");
     const fs::path real = dir.path() / c.real;
     writeBytes(real, records(before));
@@ -65,9 +59,9 @@ TEST_P(ThroughALink, TheEntryLandsInTheRealListAndTheLinkStays)
     HighscoreList list(dir.path());
     enterNeu35(list);
 
-    EXPECT_TRUE(fs::is_symlink(dir.file()));
+    EXPECT_TRUE(fs::is_symlink(highscoreFile(dir)));
     EXPECT_EQ(readBytes(real), records(afterNeu35));
-    EXPECT_EQ(readBytes(dir.file()), records(afterNeu35));
+    EXPECT_EQ(readBytes(highscoreFile(dir)), records(afterNeu35));
     for (const fs::path& where : {dir.path(), dir.path() / "geteilt", dir.path() / "geteilt" / "tief"}) {
         for (const auto& entry : fs::directory_iterator(where))
             EXPECT_EQ(entry.path().string().find(".new-"), std::string::npos) << entry.path();
@@ -85,14 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SharedList, InitscoreCreatesTheListAtTheEndOfALinkThatLeadsNowhereYet)
 {
-    ScratchDirectory dir;
+    ScratchDir dir;
     fs::create_directory(dir.path() / "geteilt");
-    fs::create_symlink("geteilt/liste.arv", dir.file());
+    fs::create_symlink("geteilt/liste.arv", highscoreFile(dir));
 
     HighscoreList list(dir.path());
     list.Initscore();
 
-    EXPECT_TRUE(fs::is_symlink(dir.file()));
+    EXPECT_TRUE(fs::is_symlink(highscoreFile(dir)));
     EXPECT_EQ(readBytes(dir.path() / "geteilt" / "liste.arv"),
               records({{"leer", 0}, {"leer", 0}, {"leer", 0}, {"leer", 0}, {"leer", 0}}));
 }
@@ -114,19 +108,19 @@ TEST_P(KeepsModeAndGroup, OfTheFileItReplaces)
     const mode_t mode = GetParam();
     const gid_t group = 4242;
     const Umask umask(022);
-    ScratchDirectory dir;
-    writeBytes(dir.file(), records(before));
-    ASSERT_EQ(::chown(dir.file().c_str(), static_cast<uid_t>(-1), group), 0);
-    ASSERT_EQ(::chmod(dir.file().c_str(), mode), 0);
+    ScratchDir dir;
+    writeBytes(highscoreFile(dir), records(before));
+    ASSERT_EQ(::chown(highscoreFile(dir).c_str(), static_cast<uid_t>(-1), group), 0);
+    ASSERT_EQ(::chmod(highscoreFile(dir).c_str(), mode), 0);
 
     HighscoreList list(dir.path());
     enterNeu35(list);
 
     struct stat info {};
-    ASSERT_EQ(::stat(dir.file().c_str(), &info), 0);
+    ASSERT_EQ(::stat(highscoreFile(dir).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, mode);
     EXPECT_EQ(info.st_gid, group);
-    EXPECT_EQ(readBytes(dir.file()), records(afterNeu35));
+    EXPECT_EQ(readBytes(highscoreFile(dir)), records(afterNeu35));
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedList, KeepsModeAndGroup, ::testing::Values(0664, 0660, 0666, 0600, 0640),
@@ -139,11 +133,11 @@ INSTANTIATE_TEST_SUITE_P(SharedList, KeepsModeAndGroup, ::testing::Values(0664, 
 // New files of games that died while writing go; everything else stays.
 TEST(SharedList, AWriteClearsAwayNewFilesLeftByACrash)
 {
-    ScratchDirectory dir;
+    ScratchDir dir;
     fs::create_directory(dir.path() / "geteilt");
     const fs::path real = dir.path() / "geteilt" / "liste.arv";
     writeBytes(real, records(before));
-    fs::create_symlink(real, dir.file());
+    fs::create_symlink(real, highscoreFile(dir));
     for (const char* left : {"liste.arv.new-17-1", "liste.arv.new-4711-9"})
         writeBytes(dir.path() / "geteilt" / left, "halb");
     for (const char* kept : {"liste.arv.bak", "andere.arv.new-17-1"})
@@ -164,11 +158,11 @@ TEST(SharedList, AWriteClearsAwayNewFilesLeftByACrash)
 // before it touches the list or that game's new file.
 TEST(SharedList, AWriterWaitsForTheGameHoldingTheLock)
 {
-    ScratchDirectory dir;
-    writeBytes(dir.file(), records(before));
+    ScratchDir dir;
+    writeBytes(highscoreFile(dir), records(before));
     const fs::path runningGamesNewFile = dir.path() / "Highscore.arv.new-1-1";
     writeBytes(runningGamesNewFile, "halb");
-    const int held = ::open(dir.file().c_str(), O_RDONLY | O_CLOEXEC);
+    const int held = ::open(highscoreFile(dir).c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
@@ -187,15 +181,15 @@ TEST(SharedList, AWriterWaitsForTheGameHoldingTheLock)
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(fs::exists(runningGamesNewFile));
-    EXPECT_EQ(readBytes(dir.file()), records(before));
+    EXPECT_EQ(readBytes(highscoreFile(dir)), records(before));
 
     ::close(held);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(readBytes(dir.file()), records(afterNeu35));
+    EXPECT_EQ(readBytes(highscoreFile(dir)), records(afterNeu35));
     EXPECT_FALSE(fs::exists(runningGamesNewFile)) << "once the lock is free, it is a leftover";
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

@@ -7,20 +7,15 @@
 #include <unistd.h>
 
 #include "highscore/highscorelist.h"
-#include "scratchdirectory.h"
+#include "highscorebytes.h"
 
 // Two games end at the same moment, in two processes, and both enter a
 // score: each read the list before its dialogs, so without the lock and a
 // fresh read the later write would wipe the other's entry.
-namespace tarv {
+namespace tarv::test {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Place;
-using testing::readBytes;
-using testing::records;
-using testing::ScratchDirectory;
-using testing::writeBytes;
 
 constexpr uid_t Nobody = 65534;
 
@@ -102,16 +97,16 @@ class TwoGamesAtOnce : public ::testing::TestWithParam<Accounts> {};
 TEST_P(TwoGamesAtOnce, BothEntriesAreAlwaysInTheList)
 {
     const bool shared = GetParam().secondAsNobody;
-    ScratchDirectory dir;
+    ScratchDir dir;
     if (shared)
         fs::permissions(dir.path(), fs::perms::all);
     const Place leer = {"leer", 0};
 
     for (int round = 0; round < 60; ++round) {
-        fs::remove(dir.file());
+        fs::remove(highscoreFile(dir));
         if (shared) {
-            writeBytes(dir.file(), records({leer, leer, leer, leer, leer}));
-            fs::permissions(dir.file(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+            writeBytes(highscoreFile(dir), records({leer, leer, leer, leer, leer}));
+            fs::permissions(highscoreFile(dir), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                             fs::perms::group_write | fs::perms::others_read |
                                             fs::perms::others_write);
         }
@@ -133,7 +128,7 @@ TEST_P(TwoGamesAtOnce, BothEntriesAreAlwaysInTheList)
         ASSERT_TRUE(firstWell && secondWell) << "round " << round;
 
         // Equal scores: whichever came later stands higher.
-        const std::optional<std::string> list = readBytes(dir.file());
+        const std::optional<std::string> list = readBytes(highscoreFile(dir));
         ASSERT_TRUE(list == records({{a, 10}, {b, 10}, leer, leer, leer}) ||
                     list == records({{b, 10}, {a, 10}, leer, leer, leer}))
             << "round " << round << ": an entry was lost";
@@ -147,4 +142,4 @@ INSTANTIATE_TEST_SUITE_P(HighscoreFile, TwoGamesAtOnce,
                          [](const auto& info) { return info.param.secondAsNobody ? "TwoAccounts" : "OneAccount"; });
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

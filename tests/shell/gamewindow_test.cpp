@@ -110,12 +110,7 @@ TEST_F(GameWindow, RotorsAndUndo)
     EXPECT_EQ(counters(), (QStringList{"24", "0", "5"}));
     EXPECT_EQ(ScreenCursor::current(), 0);
     EXPECT_EQ(clip(), QStringLiteral("XY_Achse.avi+"));
-    Cells expected = oneTurnLayout();
-    for (int c : {6, 9, 10, 13, 12, 14, 15, 16})
-        expected[c] = 0;
-    std::tie(expected[2], expected[5], expected[8], expected[4]) =
-        std::tuple(expected[4], expected[2], expected[5], expected[8]);
-    EXPECT_EQ(shownCells(), expected);
+    EXPECT_EQ(shownCells(), oneTurnLayoutTurnedRight());
 
     undoKey();
     EXPECT_EQ(counters(), (QStringList{"25", "-5", "5"}));

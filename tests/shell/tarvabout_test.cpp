@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -141,6 +142,20 @@ TEST(TForm2, ArrowWhileOpenAndTheEarlierCursorAfterwards)
     EXPECT_EQ(whileOpen, tarv::cursor::Default);
     EXPECT_EQ(tarv::ScreenCursor::current(), tarv::cursor::Rotate);
     tarv::ScreenCursor::set(tarv::cursor::Default);
+}
+
+// The dialog's words are painted into its picture.
+TEST(TForm2, ScreenReadersReadThePaintedWords)
+{
+    TForm2 about;
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&about);
+    QStringList texts;
+    for (int i = 0; i < dialog->childCount(); ++i)
+        texts << dialog->child(i)->text(QAccessible::Name) + QLatin1Char('|') + dialog->child(i)->text(QAccessible::Description);
+    EXPECT_TRUE(texts.contains(QStringLiteral(
+        "Tarv|Ein Legespiel für kluge Köpfe. Tauschen, drehen, abräumen – bis das Brett leer ist. Version 1.0")))
+        << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("OK|"))) << texts.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

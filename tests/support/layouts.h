@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tuple>
 #include <utility>
 
 #include "game/piececolor.h"
@@ -41,6 +42,17 @@ inline Cells oneTurnLayout()
     b[4] = Yellow;
     b[5] = Red;
     b[8] = Red;
+    return b;
+}
+
+// oneTurnLayout after a right turn of rotor 1: not solved, but the right
+// and the bottom group are full and cleared.
+inline Cells oneTurnLayoutTurnedRight()
+{
+    Cells b = oneTurnLayout();
+    for (int c : {6, 9, 10, 13, 12, 14, 15, 16})
+        b[c] = 0;
+    std::tie(b[2], b[5], b[8], b[4]) = std::tuple(b[4], b[2], b[5], b[8]);
     return b;
 }
 
