@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include "highscore/ioerror.h"
 #include "highscore/listfile.h"
@@ -49,10 +50,17 @@ HighscoreList::HighscoreList(std::filesystem::path directory, FileSystem& fs)
 
 void HighscoreList::Readscore()
 {
-    const int fd = fs_.open(filePath(), O_RDWR, 0);
+    // A FIFO would block the open or the first read: it, and every other kind
+    // of file but a regular one, is refused like a directory.
+    const int fd = fs_.open(filePath(), O_RDWR | O_NONBLOCK, 0);
     if (fd < 0)
         throw ioError(errno);
     OpenFile file(fs_, fd);
+    struct stat info {};
+    if (fs_.fstat(file.fd(), info) != 0)
+        throw ioError(errno);
+    if (!S_ISREG(info.st_mode))
+        throw ioError(EISDIR);
     // Waits out a game that is rewriting the list in place.
     waitForLock(fs_, file.fd(), LOCK_SH);
     readRecords(file.fd());

@@ -44,10 +44,8 @@ void Help::showContents()
     window_->activateWindow();
 
     const QString file = locateFile();
-    if (file.isEmpty())
+    if (file.isEmpty() || !window_->showContents(QUrl::fromLocalFile(file)))
         window_->showMessage(missingFileMessage());
-    else
-        window_->showContents(QUrl::fromLocalFile(file));
 }
 
 void Help::quit()

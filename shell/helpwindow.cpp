@@ -1,14 +1,15 @@
 #include "shell/helpwindow.h"
 
+#include "shell/helpbrowser.h"
+
 #include <QAction>
-#include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace tarv {
 
-HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this))
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), browser_(new HelpBrowser(this))
 {
     setWindowTitle(QStringLiteral("Hilfe zu Tarv"));
     resize(620, 520);
@@ -27,7 +28,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), browser_(ne
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
 
-    // The help file is self-contained; a link out of it is not followed.
+    // The help file is self-contained; a link out of it is not followed (see
+    // HelpBrowser), not even by the desktop's browser.
     browser_->setOpenExternalLinks(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -37,11 +39,16 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), browser_(ne
     layout->addWidget(browser_);
 }
 
-void HelpWindow::showContents(const QUrl& file)
+QTextBrowser* HelpWindow::browser() const
+{
+    return browser_;
+}
+
+bool HelpWindow::showContents(const QUrl& file)
 {
     QUrl atContents = file;
     atContents.setFragment(QString::fromLatin1(ContentsAnchor));
-    browser_->setSource(atContents, QTextDocument::HtmlResource);
+    return browser_->open(atContents);
 }
 
 void HelpWindow::showMessage(const QString& html)

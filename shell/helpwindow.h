@@ -6,6 +6,10 @@ class QTextBrowser;
 class QUrl;
 
 namespace tarv {
+class HelpBrowser;
+}
+
+namespace tarv {
 
 // The window that shows the help file: a browser with a small tool bar for the
 // contents and for going back and forth between the pages visited.
@@ -19,15 +23,16 @@ public:
     // A window of its own that closes with its owner.
     explicit HelpWindow(QWidget* owner);
 
-    // Shows the help file at its contents.
-    void showContents(const QUrl& file);
+    // Shows the help file at its contents; false, and nothing changed, when
+    // it cannot be read.
+    bool showContents(const QUrl& file);
     // Shows a message instead of the help file.
     void showMessage(const QString& html);
 
-    QTextBrowser* browser() const { return browser_; }
+    QTextBrowser* browser() const;
 
 private:
-    QTextBrowser* browser_;
+    HelpBrowser* browser_;
 };
 
 } // namespace tarv

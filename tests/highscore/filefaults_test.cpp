@@ -21,6 +21,7 @@ public:
     {
         return fails("open") ? -1 : real().open(path, flags, mode);
     }
+    int fstat(int fd, struct stat& info) override { return fails("fstat") ? -1 : real().fstat(fd, info); }
     ssize_t read(int fd, void* buffer, std::size_t size) override
     {
         return fails("read") ? -1 : real().read(fd, buffer, size);
@@ -98,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     HighscoreFile, FileFaults,
     ::testing::Values(FaultCase{"open", 1, EMFILE, false, "Zu viele Dateien geöffnet"},
                       FaultCase{"open", 1, ENFILE, true, "Zu viele Dateien geöffnet"},
+                      FaultCase{"fstat", 1, EIO, false, "I/O-Fehler 5"},
                       FaultCase{"read", 2, EIO, false, "I/O-Fehler 5"},
                       FaultCase{"close", 1, EIO, false, "I/O-Fehler 5"},
                       FaultCase{"open", 1, EACCES, true, "Dateizugriff verweigert"},

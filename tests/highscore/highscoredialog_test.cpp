@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
@@ -140,13 +142,23 @@ TEST_F(HighscoreDialog, AFailedReadShowsTheErrorAndLeavesTheRowsAsTheyWere)
     const Fault faults[] = {
         {"deleted", [&] { std::filesystem::remove(highscoreFile(dir)); }, "Datei nicht gefunden"},
         {"emptied", [&] { writeBytes(highscoreFile(dir), ""); }, "Lesen nach Dateiende (EOF)"},
+        {"replaced by a FIFO",
+         [&] {
+             std::filesystem::remove(highscoreFile(dir));
+             ASSERT_EQ(::mkfifo(highscoreFile(dir).c_str(), 0600), 0);
+         },
+         "Dateizugriff verweigert"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);
         fault.make();
         expectErrorBox = true;
         bool openedBehindTheBox = false;
+        QElapsedTimer clock;
+        clock.start();
         const std::vector<ModalDriver::Seen> boxes = open([&] { openedBehindTheBox = form.isVisible(); });
+        // Generous: what it proves is that nothing waits for ever.
+        EXPECT_LT(clock.elapsed(), 5000);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].caption, "Fehler");
         EXPECT_EQ(boxes[0].text, fault.message);

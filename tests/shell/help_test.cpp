@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -10,7 +11,12 @@
 #include <QTextBrowser>
 #include <QWidget>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 #include "shell/help.h"
+#include "shell/helpbrowser.h"
 
 namespace tarv::test {
 namespace {
@@ -164,6 +170,80 @@ TEST_F(HelpTest, TheWindowGoesWithItsOwner)
 
     EXPECT_EQ(help.window(), nullptr);
     help.quit();
+}
+
+// Clicks the link with that text, as the player would.
+void clickLink(QTextBrowser* browser, const QString& text)
+{
+    const QTextCursor found = browser->document()->find(text);
+    ASSERT_FALSE(found.isNull()) << text.toStdString();
+    QTextCursor middle(browser->document());
+    middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+    const QPoint at = browser->cursorRect(middle).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+}
+
+TEST_F(HelpTest, LinksOutOfTheHelpFileAreNotFollowedButAnchorsScroll)
+{
+    writeFile(cwd_.filePath(QStringLiteral("anders.html")), "<html><body>Eine andere Seite</body></html>");
+    QByteArray page = "<html><body><a name=\"inhalt\"></a><h2>Inhalt</h2>"
+                      "<p><a href=\"https://example.org/\">Netz</a> <a href=\"mailto:a@example.org\">Post</a> "
+                      "<a href=\"anders.html\">Datei</a> <a href=\"file:///etc/passwd\">System</a> "
+                      "<a href=\"#unten\">Sprung</a></p>";
+    for (int i = 0; i < 200; ++i)
+        page += "<p>Absatz " + QByteArray::number(i) + "</p>";
+    page += "<a name=\"unten\"></a><p>Ende</p></body></html>";
+    writeFile(inCwd(), page);
+    tarv::Help help(&owner_, programDir_.path());
+    help.showContents();
+    QTextBrowser* browser = help.window()->browser();
+    const std::string contents = browser->source().toString().toStdString();
+    const std::string text = browser->toPlainText().toStdString();
+
+    for (const char* link : {"Netz", "Post", "Datei", "System"}) {
+        clickLink(browser, QString::fromLatin1(link));
+        QApplication::processEvents();
+        EXPECT_EQ(browser->source().toString().toStdString(), contents) << link;
+        EXPECT_EQ(browser->toPlainText().toStdString(), text) << link;
+    }
+
+    clickLink(browser, QStringLiteral("Sprung"));
+    EXPECT_EQ(browser->source().fragment().toStdString(), "unten");
+    EXPECT_EQ(browser->toPlainText().toStdString(), text);
+    QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
+    EXPECT_TRUE(browser->isBackwardAvailable());
+}
+
+// A FIFO in its place would block, and a huge file is no help text: both are
+// reported like a file that cannot be read.
+TEST_F(HelpTest, AHelpFileThatIsNoOrdinaryFileOrHugeIsReportedAsUnreadable)
+{
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> make;
+    } cases[] = {
+        {"FIFO", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+        {"huge",
+         [](const QString& path) {
+             writeFile(path, helpPage("riesig"));
+             ASSERT_TRUE(QFile(path).resize(tarv::HelpBrowser::MaxFileBytes + 1));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(inCwd());
+        c.make(inCwd());
+        tarv::Help help(&owner_, programDir_.path());
+        QElapsedTimer clock;
+        clock.start();
+
+        help.showContents();
+
+        // Generous: what it proves is that nothing waits for ever.
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_TRUE(help.window()->browser()->toPlainText().contains(
+            QStringLiteral("gefunden oder kann nicht gelesen werden")));
+    }
 }
 
 // The help file of the game: every link inside it leads to an anchor it has,

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <sys/resource.h>
+
 #include "assets/media/clipscenes.h"
 #include "game/error.h"
 #include "handmadeclips.h"
@@ -7,6 +13,8 @@
 #include "tests/support/errorof.h"
 #include "tests/support/scratchdir.h"
 #include "ui/clips/aviclip.h"
+#include "ui/clips/dibframe.h"
+#include "ui/riff/riffchunks.h"
 
 namespace tarv::test {
 namespace {
@@ -134,6 +142,77 @@ TEST(AviReader, MissingFileCannotBeOpened)
 {
     ScratchDir dir{ScratchDir::Current::Enter};
     EXPECT_THROW(loadAvi("Bereit.avi"), Error);
+}
+
+// A clip of 1 by 1 pixel frames, each 24-bit (one padded row of 4 bytes).
+media::AviVideo tinyFrames(qint64 count)
+{
+    media::AviVideo video;
+    video.width = 1;
+    video.height = 1;
+    video.microSecondsPerFrame = 40'000;
+    video.frames.assign(std::size_t(count), QByteArray("\x10\x20\x30\0", 4));
+    return video;
+}
+
+TEST(AviReader, TheBudgetCountsEveryFrameNotOnlyItsPixels)
+{
+    const qint64 fitting = MaxDecodedClipBytes / (4 + FrameOverheadBytes);
+    EXPECT_EQ(parseAvi(media::aviFile(tinyFrames(fitting))).frames.size(), std::size_t(fitting));
+    EXPECT_EQ(parseError(media::aviFile(tinyFrames(fitting + 1))), AviOpenError);
+}
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// 16 million frames of 1 by 1 pixel, some 200 MB, written piece by piece:
+// the header of a one-frame clip, then the frames.
+void writeHugeClip(const QString& path, quint32 frames)
+{
+    const QByteArray oneFrame = media::aviFile(tinyFrames(1));
+    QByteArray head = oneFrame.left(oneFrame.indexOf("movi") - 8);
+    const QByteArray frameChunk("00db\x04\0\0\0\x10\x20\x30\0", 12);
+    const quint64 moviSize = 4 + quint64(frames) * frameChunk.size();
+    head = test::patchedField(head, "avih", 16, frames);
+    // Everything after the RIFF header: the rest of the head and the whole movi list.
+    qToLittleEndian(quint32(head.size() - 8 + 8 + moviSize), head.data() + 4);
+    head += "LIST";
+    head.resize(head.size() + 4);
+    qToLittleEndian(quint32(moviSize), head.data() + head.size() - 4);
+    head += "movi";
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(head), head.size());
+    const quint32 perBlock = 1 << 16;
+    const QByteArray block = frameChunk.repeated(perBlock);
+    for (quint32 written = 0; written < frames; written += perBlock)
+        ASSERT_EQ(f.write(block), block.size());
+}
+
+TEST(AviReader, AHugeClipOfTinyFramesIsRefusedWithoutTakingMemory)
+{
+    test::ScratchDir dir{test::ScratchDir::Current::Enter};
+    writeHugeClip(QStringLiteral("Bereit.avi"), 1u << 24);
+    ASSERT_GT(QFileInfo(QStringLiteral("Bereit.avi")).size(), 200'000'000);
+    const long before = peakKilobytes();
+
+    EXPECT_EQ(test::errorOf([] { loadAvi(QStringLiteral("Bereit.avi")); }), AviOpenError);
+
+    EXPECT_LT(peakKilobytes() - before, 16 * 1024) << "peak memory grew in kB";
+}
+
+TEST(DibFrame, AFrameWithoutPixelsIsAnErrorNotAWrite)
+{
+    dib::Layout layout;
+    layout.width = 1;
+    layout.height = 1;
+    QImage unallocated;
+    EXPECT_THROW(dib::decode(layout, QByteArray(4, '\0'), unallocated), riff::Malformed);
 }
 
 // The generated clips decode to exactly the pictures they were drawn from.

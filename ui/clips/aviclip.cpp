@@ -1,11 +1,10 @@
 #include "ui/clips/aviclip.h"
 
-#include <QFile>
-
 #include <optional>
 
 #include "game/error.h"
 #include "ui/clips/dibframe.h"
+#include "ui/outsidefile.h"
 #include "ui/riff/riffchunks.h"
 
 namespace tarv {
@@ -17,7 +16,6 @@ using riff::Malformed;
 // Limits that keep a damaged header from asking for absurd amounts of memory
 // or a timer that fires without pause.
 constexpr int MaxSide = 4096;
-constexpr qint64 MaxDecodedPixels = 16 * 1024 * 1024;
 constexpr quint32 MinMicroSecondsPerFrame = 1000;
 constexpr quint32 MaxMicroSecondsPerFrame = 60'000'000;
 
@@ -45,20 +43,15 @@ void require(bool condition)
         throw Malformed{};
 }
 
-const Chunk* find(const std::vector<Chunk>& chunks, QByteArrayView id)
+// The first chunk of region with that id, or of that list type when id is "LIST".
+std::optional<Chunk> first(QByteArrayView region, QByteArrayView id, QByteArrayView listType = {})
 {
-    for (const Chunk& c : chunks)
-        if (c.id == id)
-            return &c;
-    return nullptr;
-}
-
-const Chunk* findList(const std::vector<Chunk>& chunks, QByteArrayView listType)
-{
-    for (const Chunk& c : chunks)
-        if (riff::isList(c, listType))
-            return &c;
-    return nullptr;
+    std::optional<Chunk> found;
+    riff::forEachChunk(region, [&](const Chunk& c) {
+        if (!found && c.id == id && (listType.isEmpty() || riff::isList(c, listType)))
+            found = c;
+    });
+    return found;
 }
 
 MainHeader readMainHeader(QByteArrayView avih)
@@ -103,23 +96,25 @@ dib::Layout readLayout(QByteArrayView strf)
     return layout;
 }
 
-VideoStream readVideoStream(const std::vector<Chunk>& header)
+VideoStream readVideoStream(QByteArrayView header)
 {
+    std::optional<VideoStream> video;
     int index = 0;
-    for (const Chunk& c : header) {
-        if (!riff::isList(c, "strl"))
-            continue;
-        const std::vector<Chunk> stream = riff::listChunks(c);
-        const Chunk* strh = find(stream, "strh");
+    riff::forEachChunk(header, [&](const Chunk& c) {
+        if (video || !riff::isList(c, "strl"))
+            return;
+        const QByteArrayView stream = riff::listBody(c);
+        const std::optional<Chunk> strh = first(stream, "strh");
         require(strh && strh->body.size() >= 36);
         if (strh->body.first(4) == QByteArrayView("vids")) {
-            const Chunk* strf = find(stream, "strf");
-            require(strf != nullptr);
-            return {index, riff::u32(strh->body, 20), riff::u32(strh->body, 24), readLayout(strf->body)};
+            const std::optional<Chunk> strf = first(stream, "strf");
+            require(strf.has_value());
+            video = VideoStream{index, riff::u32(strh->body, 20), riff::u32(strh->body, 24), readLayout(strf->body)};
         }
         ++index;
-    }
-    throw Malformed{};
+    });
+    require(video.has_value());
+    return *video;
 }
 
 quint32 frameDuration(const MainHeader& main, const VideoStream& video)
@@ -142,42 +137,48 @@ bool isFrameOf(const Chunk& c, int streamIndex)
 std::vector<QByteArrayView> frameChunks(const Chunk& movi, int streamIndex, quint32 wanted)
 {
     std::vector<QByteArrayView> frames;
+    frames.reserve(wanted);
     auto take = [&](const Chunk& c) {
         if (frames.size() < wanted && isFrameOf(c, streamIndex))
             frames.push_back(c.body);
     };
-    for (const Chunk& c : riff::listChunks(movi)) {
-        if (riff::isList(c, "rec ")) {
-            for (const Chunk& inner : riff::listChunks(c))
-                take(inner);
-        } else {
+    riff::forEachChunk(riff::listBody(movi), [&](const Chunk& c) {
+        if (riff::isList(c, "rec "))
+            riff::forEachChunk(riff::listBody(c), take);
+        else
             take(c);
-        }
-    }
+    });
     require(frames.size() == wanted);
     return frames;
 }
 
+// What one decoded frame holds in memory.
+qint64 frameBytes(const dib::Layout& layout)
+{
+    return qint64(layout.width) * layout.height * 4 + FrameOverheadBytes;
+}
+
 AviClip parse(QByteArrayView file)
 {
-    const std::vector<Chunk> top = riff::chunks(riff::form(file, "AVI "));
-    const Chunk* hdrl = findList(top, "hdrl");
-    const Chunk* movi = findList(top, "movi");
+    const QByteArrayView top = riff::form(file, "AVI ");
+    const std::optional<Chunk> hdrl = first(top, "LIST", "hdrl");
+    const std::optional<Chunk> movi = first(top, "LIST", "movi");
     require(hdrl && movi);
-    const std::vector<Chunk> header = riff::listChunks(*hdrl);
-    const Chunk* avih = find(header, "avih");
-    require(avih != nullptr);
+    const QByteArrayView header = riff::listBody(*hdrl);
+    const std::optional<Chunk> avih = first(header, "avih");
+    require(avih.has_value());
     const MainHeader main = readMainHeader(avih->body);
     const VideoStream video = readVideoStream(header);
     const dib::Layout& layout = video.layout;
     require(main.width == quint32(layout.width) && main.height == quint32(layout.height));
-    require(main.totalFrames >= 1
-            && qint64(main.totalFrames) * layout.width * layout.height <= MaxDecodedPixels);
+    require(main.totalFrames >= 1 && main.totalFrames * frameBytes(layout) <= MaxDecodedClipBytes);
 
     AviClip clip;
     clip.frameSize = QSize(layout.width, layout.height);
     clip.microSecondsPerFrame = int(frameDuration(main, video));
+    clip.frames.reserve(main.totalFrames);
     QImage frame(clip.frameSize, QImage::Format_RGB32);
+    require(!frame.isNull());
     frame.fill(layout.palette.isEmpty() ? qRgb(0, 0, 0) : layout.palette[0]);
     for (QByteArrayView bytes : frameChunks(*movi, video.index, main.totalFrames)) {
         // An empty chunk repeats the frame before it.
@@ -201,13 +202,10 @@ AviClip parseAvi(QByteArrayView file)
 
 AviClip loadAvi(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const OutsideFile file = readOutsideFile(path, MaxAviFileBytes);
+    if (file.status != OutsideFile::Status::Read)
         throw Error(AviOpenError);
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw Error(AviOpenError);
-    return parseAvi(bytes);
+    return parseAvi(file.bytes);
 }
 
 } // namespace tarv

@@ -23,7 +23,16 @@ struct AviClip {
 // damage, throws tarv::Error(AviOpenError).
 AviClip parseAvi(QByteArrayView file);
 
-// Reads and parses the file; a missing or unreadable one throws the same error.
+// Far more than a clip of the animation area needs.
+inline constexpr qint64 MaxAviFileBytes = 64 * 1024 * 1024;
+
+// What the decoded frames of one clip may take: the pixels of every frame
+// and what each frame costs besides them, so many tiny frames count too.
+inline constexpr qint64 MaxDecodedClipBytes = 64 * 1024 * 1024;
+inline constexpr qint64 FrameOverheadBytes = 512; // measured: about 250
+
+// Reads and parses the file; a missing or unreadable one, anything but a
+// regular file and one of more than MaxAviFileBytes throw the same error.
 AviClip loadAvi(const QString& path);
 
 } // namespace tarv

@@ -88,6 +88,10 @@ void decodeRle8(const Layout& layout, QByteArrayView bytes, QImage& frame)
 
 void decode(const Layout& layout, QByteArrayView bytes, QImage& frame)
 {
+    // bits() detaches the frame from the copies kept of it; when memory for
+    // its own pixels cannot be had, the frame is null and bits() too.
+    if (frame.bits() == nullptr)
+        throw riff::Malformed{};
     if (layout.coding == Coding::Rle8)
         decodeRle8(layout, bytes, frame);
     else

@@ -20,7 +20,8 @@ struct Layout {
 
 // Draws one frame's bytes into frame (RGB32, width x height). RLE8 changes
 // only the pixels it codes, so frame must hold the previous frame. Throws
-// riff::Malformed when the bytes do not fit the frame.
+// riff::Malformed when the bytes do not fit the frame or the frame is null
+// (its pixels could not be allocated).
 void decode(const Layout& layout, QByteArrayView bytes, QImage& frame);
 
 } // namespace tarv::dib

@@ -43,19 +43,17 @@ QByteArrayView form(QByteArrayView file, QByteArrayView formType)
     return body.sliced(4);
 }
 
-std::vector<Chunk> chunks(QByteArrayView region)
+void forEachChunk(QByteArrayView region, const std::function<void(const Chunk&)>& visit)
 {
-    std::vector<Chunk> result;
     qsizetype offset = 0;
     while (offset < region.size()) {
         const QByteArrayView id = field(region, offset, 4);
         const quint32 size = u32(region, offset + 4);
         const QByteArrayView body = field(region, offset + 8, qsizetype(size));
-        result.push_back({id, body});
+        visit({id, body});
         // qsizetype is 64 bits wide: the sum cannot overflow.
         offset += 8 + qsizetype(size) + (size & 1);
     }
-    return result;
 }
 
 bool isList(const Chunk& chunk, QByteArrayView listType)
@@ -64,9 +62,9 @@ bool isList(const Chunk& chunk, QByteArrayView listType)
         && chunk.body.first(4) == listType;
 }
 
-std::vector<Chunk> listChunks(const Chunk& list)
+QByteArrayView listBody(const Chunk& list)
 {
-    return chunks(field(list.body, 4, list.body.size() - 4));
+    return field(list.body, 4, list.body.size() - 4);
 }
 
 } // namespace tarv::riff

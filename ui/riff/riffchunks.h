@@ -3,7 +3,7 @@
 #include <QByteArrayView>
 #include <QtGlobal>
 
-#include <vector>
+#include <functional>
 
 // Bounds-checked walking of RIFF files (WAV, AVI). Every size and offset is
 // checked against the bytes at hand; anything that does not fit throws
@@ -26,13 +26,14 @@ qint32 s32(QByteArrayView bytes, qsizetype offset);
 // form type. The announced size must lie within the file; bytes after it are ignored.
 QByteArrayView form(QByteArrayView file, QByteArrayView formType);
 
-// The chunks that follow one another in region, each padded to an even length
-// (a missing pad byte at the very end is tolerated).
-std::vector<Chunk> chunks(QByteArrayView region);
+// Calls visit with each of the chunks that follow one another in region, each
+// padded to an even length (a missing pad byte at the very end is tolerated).
+// None is kept, so a region of millions of tiny chunks costs no memory.
+void forEachChunk(QByteArrayView region, const std::function<void(const Chunk&)>& visit);
 
 // Whether the chunk is a "LIST" of that list type ("hdrl", "movi"...).
 bool isList(const Chunk& chunk, QByteArrayView listType);
-// The chunks inside a "LIST" chunk, after its list type.
-std::vector<Chunk> listChunks(const Chunk& list);
+// The region inside a "LIST" chunk, after its list type.
+QByteArrayView listBody(const Chunk& list);
 
 } // namespace tarv::riff

@@ -22,8 +22,8 @@ constexpr int DrainMilliseconds = 300;
 // Keeps a sink that ended by itself alive until its tail has been heard.
 class DrainingSink : public QObject {
 public:
-    DrainingSink(std::unique_ptr<QAudioSink> sink, std::unique_ptr<QBuffer> source)
-        : sink_(std::move(sink)), source_(std::move(source))
+    DrainingSink(std::unique_ptr<QAudioSink> sink, std::unique_ptr<QBuffer> source, QObject* owner)
+        : QObject(owner), sink_(std::move(sink)), source_(std::move(source))
     {
         QTimer::singleShot(DrainMilliseconds, this, &QObject::deleteLater);
     }
@@ -93,7 +93,7 @@ void SystemAudioOutput::close()
         return;
     const bool endedByItself = sink_->state() == QAudio::IdleState;
     if (endedByItself && QAbstractEventDispatcher::instance()) {
-        new DrainingSink(std::move(sink_), std::move(source_));
+        new DrainingSink(std::move(sink_), std::move(source_), &draining_);
         return;
     }
     sink_->stop();

@@ -24,6 +24,9 @@ public:
 private:
     std::unique_ptr<QBuffer> source_;
     std::unique_ptr<QAudioSink> sink_;
+    // Sinks of sounds that ended by themselves, until their tail has been
+    // heard; whatever still drains goes with the output, at shutdown at last.
+    QObject draining_;
 };
 
 } // namespace tarv

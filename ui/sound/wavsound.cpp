@@ -1,10 +1,9 @@
 #include "ui/sound/wavsound.h"
 
-#include <QFile>
-
 #include <optional>
 
 #include "game/error.h"
+#include "ui/outsidefile.h"
 #include "ui/riff/riffchunks.h"
 #include "ui/sound/sounderrors.h"
 
@@ -39,12 +38,12 @@ WavSound parse(QByteArrayView file)
 {
     std::optional<Format> format;
     std::optional<QByteArrayView> data;
-    for (const riff::Chunk& chunk : riff::chunks(riff::form(file, "WAVE"))) {
+    riff::forEachChunk(riff::form(file, "WAVE"), [&](const riff::Chunk& chunk) {
         if (chunk.id == QByteArrayView("fmt ") && !format)
             format = readFormat(chunk.body);
         else if (chunk.id == QByteArrayView("data") && !data)
             data = chunk.body;
-    }
+    });
     if (!format || !data)
         throw riff::Malformed{};
     const qsizetype frameBytes = format->channels * format->bitsPerSample / 8;
@@ -68,13 +67,12 @@ WavSound parseWav(QByteArrayView file)
 
 WavSound loadWav(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const OutsideFile file = readOutsideFile(path, MaxWavFileBytes);
+    if (file.status == OutsideFile::Status::TooLarge)
+        throw Error(soundtext::NotPlayable);
+    if (file.status != OutsideFile::Status::Read)
         throw Error(soundtext::FileUnreadable);
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw Error(soundtext::FileUnreadable);
-    return parseWav(bytes);
+    return parseWav(file.bytes);
 }
 
 } // namespace tarv

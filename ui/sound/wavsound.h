@@ -21,8 +21,12 @@ struct WavSound {
 // tarv::Error(soundtext::NotPlayable).
 WavSound parseWav(QByteArrayView file);
 
-// Reads and parses the file; a missing or unreadable one throws
-// tarv::Error(soundtext::FileUnreadable).
+// Far more than any sound effect needs (over six minutes of CD-quality stereo).
+inline constexpr qint64 MaxWavFileBytes = 64 * 1024 * 1024;
+
+// Reads and parses the file; a missing or unreadable one, or anything but a
+// regular file, throws tarv::Error(soundtext::FileUnreadable), and one of more
+// than MaxWavFileBytes throws tarv::Error(soundtext::NotPlayable).
 WavSound loadWav(const QString& path);
 
 } // namespace tarv

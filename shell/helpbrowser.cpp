@@ -1,0 +1,35 @@
+#include "shell/helpbrowser.h"
+
+#include "ui/outsidefile.h"
+
+namespace tarv {
+
+bool HelpBrowser::open(const QUrl& url)
+{
+    OutsideFile file = readOutsideFile(url.toLocalFile(), MaxFileBytes);
+    if (file.status != OutsideFile::Status::Read)
+        return false;
+    file_ = url.adjusted(QUrl::RemoveFragment);
+    content_ = std::move(file.bytes);
+    setSource(url, QTextDocument::HtmlResource);
+    return true;
+}
+
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
+{
+    if (name.adjusted(QUrl::RemoveFragment) == file_)
+        QTextBrowser::doSetSource(name, type);
+}
+
+QVariant HelpBrowser::loadResource(int, const QUrl& name)
+{
+    const QUrl url = file_.resolved(name);
+    if (url == file_)
+        return content_;
+    if (!url.isLocalFile())
+        return {};
+    const OutsideFile file = readOutsideFile(url.toLocalFile(), MaxFileBytes);
+    return file.status == OutsideFile::Status::Read ? QVariant(file.bytes) : QVariant();
+}
+
+} // namespace tarv
