@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "assets/media/aviwriter.h"
 #include "assets/media/gempainter.h"
 
 namespace tarv::media {
@@ -323,6 +324,19 @@ QImage renderClipFrame(Clip clip, int frame)
     case Clip::Hoppla: drawHoppla(p, frame); break;
     }
     return image;
+}
+
+QByteArray clipAvi(Clip clip, int side, int frames)
+{
+    AviVideo video;
+    video.width = side;
+    video.height = side;
+    video.microSecondsPerFrame = ClipMicroSecondsPerFrame;
+    for (int i = 0; i < frames; ++i) {
+        const QImage frame = renderClipFrame(clip, i);
+        video.frames.push_back(dib24(side == ClipSide ? frame : frame.scaled(side, side)));
+    }
+    return aviFile(video);
 }
 
 } // namespace tarv::media

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -25,5 +26,9 @@ std::vector<ClipFile> clipFiles();
 // One frame (0 to ClipFrames - 1) of a clip; the last frame leads smoothly
 // into the first.
 QImage renderClipFrame(Clip clip, int frame);
+
+// The clip as an AVI file of uncompressed frames. A smaller side and fewer
+// frames give the small copies that fuzzing starts from.
+QByteArray clipAvi(Clip clip, int side = ClipSide, int frames = ClipFrames);
 
 } // namespace tarv::media

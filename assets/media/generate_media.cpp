@@ -8,7 +8,6 @@
 
 #include <cstdio>
 
-#include "assets/media/aviwriter.h"
 #include "assets/media/clipscenes.h"
 #include "assets/media/soundeffects.h"
 #include "assets/media/wavwriter.h"
@@ -22,18 +21,6 @@ bool writeFile(const QString& path, const QByteArray& bytes)
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
-}
-
-QByteArray clipAvi(tarv::media::Clip clip)
-{
-    using namespace tarv::media;
-    AviVideo video;
-    video.width = ClipSide;
-    video.height = ClipSide;
-    video.microSecondsPerFrame = ClipMicroSecondsPerFrame;
-    for (int i = 0; i < ClipFrames; ++i)
-        video.frames.push_back(dib24(renderClipFrame(clip, i)));
-    return aviFile(video);
 }
 
 QImage contactSheet()

@@ -30,18 +30,6 @@ bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes)
     return false;
 }
 
-QByteArray smallClip(tarv::media::Clip clip)
-{
-    using namespace tarv::media;
-    AviVideo video;
-    video.width = SmallClipSide;
-    video.height = SmallClipSide;
-    video.microSecondsPerFrame = ClipMicroSecondsPerFrame;
-    for (int i = 0; i < SmallClipFrames; ++i)
-        video.frames.push_back(dib24(renderClipFrame(clip, i).scaled(SmallClipSide, SmallClipSide)));
-    return aviFile(video);
-}
-
 QByteArray highscoreFile(const std::vector<tarv::THighscoreEntry>& entries)
 {
     QByteArray bytes;
@@ -74,7 +62,7 @@ int main(int argc, char** argv)
     ok = writeFile(wav, QStringLiteral("stereo8.wav"), wavFile(8000, 2, 8, QByteArray("\x80\x80\x00\xff", 4))) && ok;
 
     for (const ClipFile& c : clipFiles())
-        ok = writeFile(avi, c.name, smallClip(c.clip)) && ok;
+        ok = writeFile(avi, c.name, clipAvi(c.clip, SmallClipSide, SmallClipFrames)) && ok;
     ok = writeFile(avi, QStringLiteral("indexed8.avi"), aviFile(tarv::test::indexed8Clip().video)) && ok;
     ok = writeFile(avi, QStringLiteral("rle8.avi"), aviFile(tarv::test::rle8Clip().video)) && ok;
     ok = writeFile(avi, QStringLiteral("topdown24.avi"), aviFile(tarv::test::topDown24Clip().video)) && ok;
