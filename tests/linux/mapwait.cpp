@@ -154,6 +154,7 @@ int main(int argc, char** argv)
             const long rss = statusKib(child, "VmRSS");
             std::printf("mapped_ms=%.1f cpu_ms=%.1f pid=%d window=0x%lx vmhwm_kib=%ld vmrss_kib=%ld\n",
                         elapsed.count(), cpu, int(child), event.xmap.window, hwm, rss);
+            XCloseDisplay(display);
             return 0;
         }
         if (waitpid(child, nullptr, WNOHANG) == child)
