@@ -498,9 +498,11 @@ case_nosound()
     tarv_start_greeted
     tarv_main_window
     tarv_close_greeting
-    tarv_step 01-greeted
-    for n in $(seq 16); do cp "$E2E_SCRATCH/01-greeted-$n.png" "$E2E_SCRATCH/empty-$n.png"; done
-    tarv_crop "$shots/player-01-greeted.png" 24 400 153 49 "$E2E_SCRATCH/no-weiter.png"
+    # Names of its own: the player case may run at the same time and write its
+    # screenshots into the same folder.
+    tarv_step nosound-greeted
+    for n in $(seq 16); do cp "$E2E_SCRATCH/nosound-greeted-$n.png" "$E2E_SCRATCH/empty-$n.png"; done
+    tarv_crop "$shots/player-nosound-greeted.png" 24 400 153 49 "$E2E_SCRATCH/no-weiter.png"
 
     tarv_client_click 23 -10
     sleep 0.3
