@@ -320,10 +320,13 @@ void TForm1::loadHolderPictures()
         pieceHolders_[c]->setPicture(loadPicture(piecePicture(c), ratio));
         targetHolders_[c]->setPicture(loadPicture(targetPicture(c), ratio));
     }
+    // Every sound belongs to a round: the sound output and its server
+    // connection come with the first deal, once the deal is on the screen,
+    // and are ready before the first move.
+    QTimer::singleShot(0, this, [this] { sounds(); });
 }
 
-// The sound server is reached only once the window is up, so start-up does
-// not wait for it.
+// Made on first use or with the first deal, whichever comes first.
 Sounds& TForm1::sounds()
 {
     if (!sounds_)
@@ -495,7 +498,6 @@ void TForm1::showEvent(QShowEvent* event)
         tarv::centreOnScreen(this);
         // Without a window manager nobody else would make the new window active.
         activateWindow();
-        QTimer::singleShot(0, this, [this] { sounds(); });
     }
 }
 
