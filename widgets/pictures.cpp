@@ -3,8 +3,11 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QResource>
 #include <algorithm>
 #include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "opaquepictures.h"
 
@@ -24,6 +27,22 @@ QString resourcePath(const QString& base, bool doubled)
     return QStringLiteral(":/pictures/%1%2.%3")
         .arg(base, doubled ? QStringLiteral("@2x") : QString(),
              isOpaquePicture(base) ? QStringLiteral("ppm") : QStringLiteral("png"));
+}
+
+// A picture's file is read once, then its decoded copy is kept: the pages
+// of the file in the program's read-only data can go back to the system. They
+// come back from the program file if the file is read again.
+void releaseFilePages(const QString& path)
+{
+    const QResource file(path);
+    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression)
+        return;
+    const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<quintptr>(file.data());
+    const quintptr first = (begin + page - 1) / page * page;
+    const quintptr end = (begin + quintptr(file.size())) / page * page;
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
 } // namespace
@@ -66,6 +85,7 @@ QPixmap loadPicture(const QString& name, qreal devicePixelRatio)
     QImage image(path);
     if (image.isNull())
         return {};
+    releaseFilePages(path);
     if (!isOpaquePicture(base))
         image = withTransparentGround(image);
     QPixmap pixmap = QPixmap::fromImage(image);
