@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QHash>
-#include <QImageReader>
 #include <QResource>
 #include <algorithm>
 #include <string_view>
@@ -10,6 +9,8 @@
 #include <unistd.h>
 
 #include "opaquepictures.h"
+#include "picturedata.h"
+#include "widgets/netpbm.h"
 
 namespace tarv {
 namespace {
@@ -26,21 +27,27 @@ QString resourcePath(const QString& base, bool doubled)
 {
     return QStringLiteral(":/pictures/%1%2.%3")
         .arg(base, doubled ? QStringLiteral("@2x") : QString(),
-             isOpaquePicture(base) ? QStringLiteral("ppm") : QStringLiteral("png"));
+             isOpaquePicture(base) ? QStringLiteral("ppm") : QStringLiteral("pam"));
 }
 
-// A picture's file is read once, then its decoded copy is kept: the pages
-// of the file in the program's read-only data can go back to the system. They
-// come back from the program file if the file is read again.
-void releaseFilePages(const QString& path)
+QByteArrayView bytesOf(const QResource& file)
 {
-    const QResource file(path);
+    // Stored uncompressed, so the data is the file itself.
     if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression)
-        return;
+        return {};
+    return {reinterpret_cast<const char*>(file.data()), file.size()};
+}
+
+// Each picture is read once, then its screen-ready copy is kept, so the
+// pages of the pictures' file can go back to the system after every read.
+// The kernel maps a file's pages in large runs, neighbours included: only
+// giving back the whole file keeps pictures nobody shows out of memory.
+// Pages read again come back from the program file.
+void releasePictureFilePages()
+{
     const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<quintptr>(file.data());
-    const quintptr first = (begin + page - 1) / page * page;
-    const quintptr end = (begin + quintptr(file.size())) / page * page;
+    const quintptr first = (reinterpret_cast<quintptr>(tarv_pictures_rcc) + page - 1) / page * page;
+    const quintptr end = reinterpret_cast<quintptr>(tarv_pictures_rcc_end) / page * page;
     if (end > first)
         madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
@@ -58,10 +65,10 @@ QImage withTransparentGround(const QImage& image)
 {
     if (image.isNull())
         return image;
-    QImage out = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = out.pixel(0, out.height() - 1);
+    const QRgb key = image.pixel(0, image.height() - 1);
     if (qAlpha(key) != 255)
-        return out;
+        return image;
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x)
@@ -82,12 +89,17 @@ QPixmap loadPicture(const QString& name, qreal devicePixelRatio)
     if (found != decoded.constEnd())
         return *found;
 
-    QImage image(path);
-    if (image.isNull())
+    const QResource resource(path);
+    const QByteArrayView file = bytesOf(resource);
+    const QImage stored = netpbmView(file);
+    if (stored.isNull())
         return {};
-    releaseFilePages(path);
-    if (!isOpaquePicture(base))
-        image = withTransparentGround(image);
+    // Converted once into the formats the screen paints from, so the pixmap
+    // neither converts again nor keeps pointing into the file.
+    const QImage image = isOpaquePicture(base)
+                             ? stored.convertToFormat(QImage::Format_RGB32)
+                             : withTransparentGround(stored).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    releasePictureFilePages();
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(doubled ? 2.0 : 1.0);
     decoded.insert(path, pixmap);
@@ -96,7 +108,10 @@ QPixmap loadPicture(const QString& name, qreal devicePixelRatio)
 
 QSize pictureSize(const QString& name)
 {
-    return QImageReader(resourcePath(withoutExtension(name), false)).size().expandedTo(QSize(0, 0));
+    const QResource resource(resourcePath(withoutExtension(name), false));
+    const QSize size = netpbmSize(bytesOf(resource)).expandedTo(QSize(0, 0));
+    releasePictureFilePages();
+    return size;
 }
 
 QCursor loadCursor(const QString& name, int hotX, int hotY, qreal devicePixelRatio)

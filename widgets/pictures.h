@@ -11,8 +11,9 @@
 namespace tarv {
 
 // True for the pictures drawn without a see-through ground (name without ".png").
-// They fill a window and are stored uncompressed, as PPM, because decoding
-// them was most of the start-up's work.
+// They fill a window and are stored as PPM, the others as PAM: both are used
+// as they lie in the program, since decoding pictures was most of the
+// start-up's work.
 bool isOpaquePicture(const QString& name);
 
 // The picture for a screen of the given device pixel ratio: the twice-as-large

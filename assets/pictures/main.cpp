@@ -1,9 +1,11 @@
 // Writes every picture and cursor of the game at 1x and 2x, and the window
-// icon at the sizes desktops ask for. The pictures that fill a window are
-// written as binary PPM, which reads several times faster than PNG: decoding
-// them was the largest part of the game's start. The rest, which need an
-// alpha channel, as PNG.
+// icon at the sizes desktops ask for. The game uses the pixels of its
+// pictures as they lie in the program, with no decoding (which was the
+// largest part of its start): the pictures that fill a window are written as
+// binary PPM, the rest, which need an alpha channel, as PAM. The icons are
+// installed files and stay PNG.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <algorithm>
@@ -25,7 +27,7 @@ struct Picture {
 QString formatOf(const QString& name)
 {
     const bool opaque = std::ranges::find(tarv::opaquePictures, name.toStdString()) != std::end(tarv::opaquePictures);
-    return opaque ? QStringLiteral("ppm") : QStringLiteral("png");
+    return opaque ? QStringLiteral("ppm") : QStringLiteral("pam");
 }
 
 std::vector<Picture> pictures()
@@ -48,8 +50,32 @@ std::vector<Picture> pictures()
     return all;
 }
 
+// PAM with an alpha channel; Qt writes no PAM of its own.
+bool writePam(const QImage& image, const QString& path)
+{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        const QByteArray header = QStringLiteral("P7\nWIDTH %1\nHEIGHT %2\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n")
+                                      .arg(rgba.width())
+                                      .arg(rgba.height())
+                                      .toLatin1();
+        bool written = file.write(header) == header.size();
+        for (int y = 0; written && y < rgba.height(); ++y) {
+            const qint64 row = qint64(rgba.width()) * 4;
+            written = file.write(reinterpret_cast<const char*>(rgba.constScanLine(y)), row) == row;
+        }
+        if (written && file.flush())
+            return true;
+    }
+    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+    return false;
+}
+
 bool write(const QImage& image, const QString& path)
 {
+    if (path.endsWith(QLatin1String(".pam")))
+        return writePam(image, path);
     QImageWriter writer(path);
     if (writer.write(image))
         return true;

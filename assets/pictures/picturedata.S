@@ -6,6 +6,8 @@
 tarv_pictures_rcc:
     .incbin TARV_PICTURES_RCC
     .size tarv_pictures_rcc, . - tarv_pictures_rcc
+    .globl tarv_pictures_rcc_end
+tarv_pictures_rcc_end:
 
 /* No executable stack. */
     .section .note.GNU-stack, "", @progbits

@@ -1,6 +1,6 @@
 #include <QResource>
 
-extern "C" const unsigned char tarv_pictures_rcc[];
+#include "picturedata.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "widgets/netpbm.h"
 #include "widgets/pictures.h"
 
 namespace tarv::test {
@@ -37,12 +38,15 @@ const std::array<QColor, 7> PieceColors = {
     QColor(0xFE, 0xC5, 0x62), QColor(0x00, 0xFF, 0xFF), QColor(0xC5, 0x00, 0xC5),
 };
 
-// The file as compiled in, PNG or PPM, without the loader's treatment.
+// The file as compiled in, PAM or PPM, without the loader's treatment.
 QImage resource(const QString& name, int scale)
 {
     const QString base = QStringLiteral(":/pictures/%1%2").arg(name, scale == 2 ? QStringLiteral("@2x") : QString());
-    const QString png = base + QStringLiteral(".png");
-    return QImage(QFile::exists(png) ? png : base + QStringLiteral(".ppm")).convertToFormat(QImage::Format_ARGB32);
+    const QString pam = base + QStringLiteral(".pam");
+    QFile file(QFile::exists(pam) ? pam : base + QStringLiteral(".ppm"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QByteArray bytes = file.readAll();
+    return tarv::netpbmView(bytes).convertToFormat(QImage::Format_ARGB32);
 }
 
 // Mean colour of the logical rectangle, at the picture's scale.
@@ -342,6 +346,54 @@ TEST(TransparentGround, OpaquePixelsOfTheBottomLeftColourBecomeTransparent)
     alpha.setPixel(1, 0, qRgba(0, 0, 0, 255)); // opaque black drawn on a real transparent ground stays
     EXPECT_EQ(tarv::withTransparentGround(alpha).pixel(1, 0), qRgba(0, 0, 0, 255));
 }
+
+struct NetpbmCase {
+    const char* name;
+    QByteArray file;
+    QSize size; // empty: refused
+};
+
+void PrintTo(const NetpbmCase& c, std::ostream* out) { *out << c.name; }
+
+class Netpbm : public testing::TestWithParam<NetpbmCase> {};
+
+TEST_P(Netpbm, ReadsItsOwnFormatsInPlaceAndRefusesAnythingElse)
+{
+    const NetpbmCase& c = GetParam();
+    const QImage image = tarv::netpbmView(c.file);
+    EXPECT_EQ(tarv::netpbmSize(c.file), c.size);
+    if (c.size.isEmpty()) {
+        EXPECT_TRUE(image.isNull());
+        return;
+    }
+    ASSERT_EQ(image.size(), c.size);
+    // The pixels are the file's own bytes, not a copy.
+    EXPECT_EQ(reinterpret_cast<const char*>(image.constBits()), c.file.constData() + c.file.size() - image.sizeInBytes());
+}
+
+const QByteArray Rgb2x1 = QByteArray("\xff\x00\x00\x00\x00\xff", 6);
+const QByteArray Rgba2x1 = QByteArray("\xff\x00\x00\xff\x00\x00\xff\x00", 8);
+const QByteArray PamHeader = "P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Netpbm,
+    testing::Values(NetpbmCase{"ppm", "P6\n2 1\n255\n" + Rgb2x1, {2, 1}},
+                    NetpbmCase{"ppm_with_spaces", "P6 2\t1  255 " + Rgb2x1, {2, 1}},
+                    NetpbmCase{"pam", PamHeader + Rgba2x1, {2, 1}},
+                    NetpbmCase{"ppm_one_pixel_short", "P6\n2 1\n255\n" + Rgb2x1.left(5), {}},
+                    NetpbmCase{"pam_one_byte_short", PamHeader + Rgba2x1.left(7), {}},
+                    NetpbmCase{"ppm_16_bit", "P6\n2 1\n65535\n" + Rgb2x1 + Rgb2x1, {}},
+                    NetpbmCase{"ppm_no_space_after_maxval", "P6\n2 1\n255" + Rgb2x1, {}},
+                    NetpbmCase{"ppm_zero_width", "P6\n0 1\n255\n", {}},
+                    NetpbmCase{"ppm_huge", "P6\n99999 99999\n255\n" + Rgb2x1, {}},
+                    NetpbmCase{"ppm_negative", "P6\n-2 1\n255\n" + Rgb2x1, {}},
+                    NetpbmCase{"pam_grey", "P7\nWIDTH 2\nHEIGHT 1\nDEPTH 1\nMAXVAL 255\nTUPLTYPE GRAYSCALE\nENDHDR\n" + Rgba2x1, {}},
+                    NetpbmCase{"pam_rgb", "P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n" + Rgba2x1, {}},
+                    NetpbmCase{"pam_without_end", "P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\n", {}},
+                    NetpbmCase{"pam_unknown_key", "P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nDEPT 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n" + Rgba2x1, {}},
+                    NetpbmCase{"png", "\x89PNG\r\n\x1a\n", {}},
+                    NetpbmCase{"empty", "", {}}),
+    [](const testing::TestParamInfo<NetpbmCase>& info) { return std::string(info.param.name); });
 
 TEST(TransparentGround, IsNotAppliedToTheBackground)
 {
