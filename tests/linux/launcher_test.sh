@@ -73,7 +73,21 @@ check_links() {
     check "$name links to the installed clip" links_to "$player/$name" "$programdir/$name"
   done
 }
-# The sound module is loaded from beside the program once the window shows.
+# Sounds belong to rounds: closes the greeting and deals one from the menu.
+deal_a_round() {
+  local greeting main
+  greeting=$(timeout 20 xdotool search --sync --onlyvisible --name '^Programminfo$' | head -n1) || return 1
+  xdotool mousemove --window "$greeting" 372 276 click 1
+  main=$(xdotool search --onlyvisible --name "^$title\$" | head -n1) || return 1
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Programminfo$' >/dev/null || break
+    sleep 0.1
+  done
+  xdotool windowfocus --sync "$main" key alt+s
+  sleep 0.3
+  xdotool key n
+}
+# The sound module is loaded from beside the program with the first deal.
 loads_sound_module() {
   for _ in $(seq 50); do
     grep -qF "$programdir/tarv_audio.so" "/proc/$game/maps" && return 0
@@ -91,6 +105,7 @@ check "the game runs in the player's directory" \
 check "the game is the installed program" \
   test "$(readlink "/proc/$game/exe")" = "$programdir/tarv"
 check "Highscore.arv of 1300 bytes is created" test "$(highscore_size)" = 1300
+check "a round is dealt" deal_a_round
 check "the installed sound module is loaded" loads_sound_module
 check_links
 end_game
