@@ -123,8 +123,9 @@ TEST_F(GameFaults, TheCursorComesBackAfterAnErrorBoxInsideTheHighscoreDialog)
     ASSERT_EQ(ScreenCursor::current(), 1);
     for (const bool emptyFile : {false, true}) {
         QFile::remove(QStringLiteral("Highscore.arv"));
-        if (emptyFile)
+        if (emptyFile) {
             ASSERT_TRUE(QFile(QStringLiteral("Highscore.arv")).open(QIODevice::WriteOnly));
+        }
         script.clear();
         form().Highscoreanzeigen1->trigger();
         EXPECT_EQ(script.count(QStringLiteral("TForm7")), 1);
