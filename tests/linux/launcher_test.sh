@@ -2,7 +2,10 @@
 # The installed launcher under Xvfb, twice, in a fresh player's directory:
 # the main window maps, the game runs in $XDG_DATA_HOME/tarv, which holds a
 # new highscore file and links to the installed data; the second start
-# refreshes stale links and leaves the highscore file alone.
+# renews the links that lead elsewhere, removes dead ones and leaves the
+# player's own files and the highscore file alone. Then the launcher copied
+# into trees of its own, beside a stand-in for the game and without one: its
+# arguments, a relative XDG_DATA_HOME, and the errors it ends with.
 #   launcher_test.sh MAPWAIT PREFIX BINDIR PROGRAMDIR SHAREDIR   (directories relative to PREFIX)
 set -euo pipefail
 mapwait=$1
@@ -14,7 +17,7 @@ title="Tarv V1.0"
 sounds=(Change.wav Select.wav Turn.wav undo.wav victory.wav hoppla.wav)
 clips=(XY_Achse.avi Z_Achse.avi Bereit.avi Geloest.avi Hoppla.avi)
 
-scratch=$(mktemp -d)
+scratch=$(cd "$(mktemp -d)" && pwd -P)
 xvfb=
 game=
 stop() { # pid: ends it, hard after 5 s
@@ -102,7 +105,8 @@ highscore_size() {
 start_game
 check "the game runs in the player's directory" \
   test "$(readlink "/proc/$game/cwd")" = "$(cd "$player" && pwd -P)"
-check "the game is the installed program" \
+# The process started is the game itself: the launcher left no process behind.
+check "the launcher became the installed program" \
   test "$(readlink "/proc/$game/exe")" = "$programdir/tarv"
 check "Highscore.arv of 1300 bytes is created" test "$(highscore_size)" = 1300
 check "a round is dealt" deal_a_round
@@ -113,18 +117,58 @@ end_game
 # The player's list: first record renamed "Marker" (length byte, then the name).
 printf '\006Marker' | dd of="$player/Highscore.arv" conv=notrunc status=none
 cp "$player/Highscore.arv" "$scratch/highscore.before"
-# Left over from another installation: a link to a moved file, one to a
-# file no longer shipped, and a sound the player put there.
+# Left over from another installation or put there by the player.
+echo "other sound" >"$scratch/other.wav"
+ln -s "$prefix" "$scratch/alias"
+alias_change="$scratch/alias/$5/Change.wav"
 ln -sfn /nonexistent/Turn.wav "$player/Turn.wav"
+ln -sfn "$scratch/other.wav" "$player/Select.wav"
+ln -sfn "$alias_change" "$player/Change.wav"
 ln -sfn /nonexistent/Alt.avi "$player/Alt.avi"
+ln -sfn /nonexistent "$player/Notizen"
 rm "$player/undo.wav"
 echo "own sound" >"$player/undo.wav"
+current_inode=$(stat -c %i "$player/victory.wav")
 
 start_game
 check "a second start leaves Highscore.arv alone" cmp "$scratch/highscore.before" "$player/Highscore.arv"
-check "a stale link is refreshed" links_to "$player/Turn.wav" "$sharedir/Turn.wav"
-check "a dead link is removed" test ! -L "$player/Alt.avi"
+check "a link that leads nowhere is renewed" links_to "$player/Turn.wav" "$sharedir/Turn.wav"
+check "a link to another file is renewed" links_to "$player/Select.wav" "$sharedir/Select.wav"
+check "a link to the installed file by another way is kept" \
+  test "$(readlink "$player/Change.wav")" = "$alias_change"
+check "a current link is left alone" test "$(stat -c %i "$player/victory.wav")" = "$current_inode"
+check "a dead link of a file no longer installed is removed" test ! -L "$player/Alt.avi"
+check "a dead link that names no data file is kept" test -L "$player/Notizen"
 check "the player's own file is kept" grep -qx "own sound" "$player/undo.wav"
 end_game
+
+# The launcher finds everything from its own place: copied into a tree with
+# a stand-in for the game that reports where it runs and what it was given.
+moved="$scratch/moved tree"
+mkdir -p "$moved/$3" "$moved/$4"
+cp "$launcher" "$moved/$3/tarv"
+printf '#!/bin/sh\npwd -P\nprintf "%%s\\n" "$@"\n' >"$moved/$4/tarv"
+chmod +x "$moved/$4/tarv"
+report=$(HOME="$scratch/other home" XDG_DATA_HOME=relative "$moved/$3/tarv" eins "zwei drei")
+check "a relative XDG_DATA_HOME is ignored" \
+  test "$(head -n1 <<<"$report")" = "$scratch/other home/.local/share/tarv"
+check "the arguments are passed on" test "$(tail -n +2 <<<"$report")" = $'eins\nzwei drei'
+
+# An error ends the launcher with status 1 and one line naming what failed.
+fails_with() { # expected text, command...
+  local expected=$1 message status=0
+  shift
+  message=$("$@" 2>&1 >/dev/null) || status=$?
+  echo "$message"
+  [ "$status" -eq 1 ] && [ "$(wc -l <<<"$message")" -eq 1 ] && [[ $message == "tarv: "*"$expected"* ]]
+}
+bare="$scratch/bare tree"
+mkdir -p "$bare/$3"
+cp "$launcher" "$bare/$3/tarv"
+touch "$scratch/a file"
+check "without HOME it names HOME" fails_with HOME env -u HOME -u XDG_DATA_HOME "$moved/$3/tarv"
+check "it names a player's directory it cannot make" \
+  fails_with "$scratch/a file/tarv" env XDG_DATA_HOME="$scratch/a file" "$moved/$3/tarv"
+check "it names a game it cannot start" fails_with "$bare/$4/tarv" "$bare/$3/tarv"
 
 exit $((failures > 0))
