@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace tarv::test {
 namespace {
 
 TEST(GermanQtTexts, ShortcutsAndTheTextFieldMenu)
@@ -24,3 +25,4 @@ TEST(GermanQtTexts, ShortcutsAndTheTextFieldMenu)
 }
 
 } // namespace
+} // namespace tarv::test

@@ -24,7 +24,7 @@
 #include "ui/sound/sounderrors.h"
 #include "ui/sound/wavsound.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
 // A FIFO would block forever: no bound is too generous to prove there is no
@@ -164,4 +164,4 @@ TEST(OutsideFiles, ARegularFileIsReadWhole)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test

@@ -12,9 +12,7 @@
 #include "ui/Tarvmain.h"
 #include "ui/boardnavigation.h"
 
-using tarv::Heading;
-using tarv::TForm1;
-
+namespace tarv::test {
 namespace {
 
 class Board : public ::testing::Test {
@@ -152,3 +150,4 @@ TEST_F(Board, ValuesFollowWhatTheBoardShows)
 }
 
 } // namespace
+} // namespace tarv::test

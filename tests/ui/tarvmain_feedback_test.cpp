@@ -12,7 +12,7 @@
 #include "ui/sound/sounderrors.h"
 #include "widgets/deferrederrors.h"
 
-namespace tarv {
+namespace tarv::test {
 namespace {
 
 std::vector<std::string> takeDeferred()
@@ -51,4 +51,4 @@ TEST(MainWindowFeedback, AFailingRequestReturnsAndItsErrorWaits)
 }
 
 } // namespace
-} // namespace tarv
+} // namespace tarv::test
