@@ -32,7 +32,7 @@ void paintGround(QImage& canvas, int scale)
     }
 }
 
-void paintName(QPainter& p, int scale)
+void paintAboutTitle(QPainter& p, int scale)
 {
     const QRectF box(60, 8, 280, 100);
     const QPainterPath name = fitText(textPath(Face::Serif, 120, QStringLiteral("Tarv")), box);
@@ -121,7 +121,7 @@ QImage paintAbout(int scale)
     QPainter p;
     beginLogical(p, canvas, scale);
     finishBoard(p);
-    paintName(p, scale);
+    paintAboutTitle(p, scale);
     paintTagline(p, scale);
     p.end();
     return finishOpaque(canvas);

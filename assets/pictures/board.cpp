@@ -56,7 +56,7 @@ void paintCross(QPainter& p, QPointF targetTopLeft, int scale)
 }
 
 // The name between two short rules, each with a small diamond in its middle.
-void paintName(QPainter& p, int scale)
+void paintBoardName(QPainter& p, int scale)
 {
     const QRectF box = layout::NameBox;
     const QRectF letters(box.left(), box.top() + 12, box.width(), box.height() - 24);
@@ -118,7 +118,7 @@ QImage paintBackground(int scale)
         paintFrame(p, cell, scale);
     for (QPointF target : layout::TargetTopLeft)
         paintCross(p, target, scale);
-    paintName(p, scale);
+    paintBoardName(p, scale);
     p.end();
     return finishOpaque(canvas);
 }

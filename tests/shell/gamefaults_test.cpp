@@ -136,11 +136,6 @@ TEST_F(GameFaults, TheCursorComesBackAfterAnErrorBoxInsideTheHighscoreDialog)
     }
 }
 
-std::string lostText(int points)
-{
-    return "Leider haben Sie das Spiel verloren. Sie haben insgesamt " + std::to_string(points) + " Punkte erspielt.";
-}
-
 // Seven rounds at Schwer: the first solved (2500 points), then six lost; the
 // last ends the game.
 class GameOver : public GameFaults {

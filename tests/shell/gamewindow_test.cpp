@@ -114,11 +114,6 @@ TEST_F(GameWindow, RotorsAndUndo)
     EXPECT_TRUE(script.seen().empty());
 }
 
-std::string lostText(int points)
-{
-    return "Leider haben Sie das Spiel verloren. Sie haben insgesamt " + std::to_string(points) + " Punkte erspielt.";
-}
-
 TEST_F(GameWindow, GameOverWithoutPointsOffersNoEntryAndNeinLeavesNoGame)
 {
     newGame(Difficulty::Schwer, stuckLayout());

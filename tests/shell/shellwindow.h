@@ -4,6 +4,7 @@
 // window, in a scratch directory holding the game's data files, with scripted
 // deals and every modal window answered by a timer.
 
+#include <string>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -36,6 +37,12 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace tarv::test {
+
+// The game-over box's text.
+inline std::string lostText(int points)
+{
+    return "Leider haben Sie das Spiel verloren. Sie haben insgesamt " + std::to_string(points) + " Punkte erspielt.";
+}
 
 // Every modal window answered as a player who only looks: boxes by
 // `answers` or "OK", the program information closed by its button, the

@@ -158,7 +158,7 @@ qint64 frameBytes(const dib::Layout& layout)
     return qint64(layout.width) * layout.height * 4 + FrameOverheadBytes;
 }
 
-AviClip parse(QByteArrayView file)
+AviClip parseAviChunks(QByteArrayView file)
 {
     const QByteArrayView top = riff::form(file, "AVI ");
     const std::optional<Chunk> hdrl = first(top, "LIST", "hdrl");
@@ -194,7 +194,7 @@ AviClip parse(QByteArrayView file)
 AviClip parseAvi(QByteArrayView file)
 {
     try {
-        return parse(file);
+        return parseAviChunks(file);
     } catch (const Malformed&) {
         throw Error(AviOpenError);
     }

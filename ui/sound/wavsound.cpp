@@ -34,7 +34,7 @@ Format readFormat(QByteArrayView fmt)
     return {int(rate), channels, bits};
 }
 
-WavSound parse(QByteArrayView file)
+WavSound parseWavChunks(QByteArrayView file)
 {
     std::optional<Format> format;
     std::optional<QByteArrayView> data;
@@ -59,7 +59,7 @@ WavSound parse(QByteArrayView file)
 WavSound parseWav(QByteArrayView file)
 {
     try {
-        return parse(file);
+        return parseWavChunks(file);
     } catch (const riff::Malformed&) {
         throw Error(soundtext::NotPlayable);
     }
