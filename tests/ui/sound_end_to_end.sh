@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays a generated sound through the game's real sound layer into a private
-# PulseAudio server with a null sink and records the sink's monitor: the
-# recording must not be silence. The server is stopped however this ends.
+# Plays a generated sound, then a very short one, through the game's real
+# sound layer into a private PulseAudio server with a null sink and records
+# the sink's monitor: neither recording may be silence. The server is stopped
+# however this ends.
 set -euo pipefail
 probe=$1
 data_dir=$2
@@ -16,21 +17,32 @@ cleanup() {
 }
 trap cleanup EXIT
 
-private_pulse_start "$work"
+# A sink that rewinds mixes a new sound into what it had mixed ahead, and its
+# monitor leaves that part out: all of a very short sound. This one never does.
+private_pulse_start "$work" norewinds=1
 pactl set-default-sink nullsink
 
-parec -d nullsink.monitor --format=s16le --rate=44100 --channels=1 --latency-msec=20 \
-  --raw "$work/rec.raw" &
-recorder=$!
-# parec needs a moment before it delivers anything.
-for _ in $(seq 100); do
-  [ -s "$work/rec.raw" ] && break
-  sleep 0.05
-done
+# recorded COMMAND...: runs the command while the sink's monitor is recorded;
+# the recording must hold more than silence.
+recorded() {
+  rm -f "$work/rec.raw"
+  parec -d nullsink.monitor --format=s16le --rate=44100 --channels=1 --latency-msec=20 \
+    --raw "$work/rec.raw" &
+  recorder=$!
+  # parec needs a moment before it delivers anything.
+  for _ in $(seq 100); do
+    [ -s "$work/rec.raw" ] && break
+    sleep 0.05
+  done
+  "$@"
+  sleep 0.3
+  kill "$recorder"
+  wait "$recorder" 2>/dev/null || true
+  recorder=
+  "$probe" loud "$work/rec.raw"
+}
 
-"$probe" play "$data_dir" 5
-sleep 0.3
-kill "$recorder"
-wait "$recorder" 2>/dev/null || true
-recorder=
-"$probe" loud "$work/rec.raw"
+recorded "$probe" play "$data_dir" 5
+# Shorter than the output's buffer: it must start all the same.
+mkdir "$work/short"
+recorded "$probe" tone "$work/short" 10

@@ -1,6 +1,8 @@
 // Helper of the end-to-end sound test.
 //   sound_play_probe play DIRECTORY KIND   plays that kind through the real
 //                                           output, from DIRECTORY, to its end
+//   sound_play_probe tone DIRECTORY MS      writes a 1 kHz tone of MS ms as
+//                                           DIRECTORY/Select.wav and plays it
 //   sound_play_probe loud RECORDING.raw     succeeds when the recording (16-bit
 //                                           mono) holds more than silence
 #include <QCoreApplication>
@@ -11,8 +13,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <numbers>
 #include <string>
 
+#include "assets/media/wavwriter.h"
 #include "game/error.h"
 #include "ui/sound/sounds.h"
 #include "ui/sound/wavsound.h"
@@ -27,18 +32,40 @@ int play(int argc, char** argv, const QString& dir, unsigned kind)
     QDir::setCurrent(dir);
     const tarv::WavSound sound = tarv::loadWav(FileOfKind[kind - 1]);
     const int millis = int(1000 * sound.frameCount() / sound.sampleRate);
-    tarv::Sounds sounds([] { return true; });
-    try {
-        sounds.Krach(kind, true);
-    } catch (const tarv::Error& e) {
-        std::fprintf(stderr, "sound request failed: %s\n", e.what());
-        return 1;
+    {
+        tarv::Sounds sounds([] { return true; });
+        try {
+            sounds.Krach(kind, true);
+        } catch (const tarv::Error& e) {
+            std::fprintf(stderr, "sound request failed: %s\n", e.what());
+            return 1;
+        }
+        // Past the sound's end, with time for the server to play out its tail.
+        QTimer::singleShot(millis + 700, &app, &QCoreApplication::quit);
+        app.exec();
     }
-    // Past the sound's end, with time for the server to play out its tail.
-    QTimer::singleShot(millis + 700, &app, &QCoreApplication::quit);
-    app.exec();
     std::printf("played %s (%d ms)\n", FileOfKind[kind - 1], millis);
-    return 0;
+    std::fflush(stdout);
+    // Qt 6.4's PulseAudio engine can crash as the process exits, a few runs
+    // in a hundred: its thread still polls while the engine is torn down.
+    // That is Qt's, not what this probe checks.
+    std::quick_exit(0);
+}
+
+// Half-scale 16-bit mono at 44.1 kHz.
+int tone(int argc, char** argv, const QString& dir, int millis)
+{
+    QByteArray samples;
+    const int frames = 44100 * millis / 1000;
+    for (int i = 0; i < frames; ++i) {
+        const auto s = qint16(16384 * std::sin(2 * std::numbers::pi * 1000 * i / 44100.0));
+        samples.append(char(s & 0xFF)).append(char((s >> 8) & 0xFF));
+    }
+    QFile f(QDir(dir).filePath(FileOfKind[1]));
+    if (!f.open(QIODevice::WriteOnly) || f.write(tarv::media::wavFile(44100, 1, 16, samples)) < 0)
+        return 1;
+    f.close();
+    return play(argc, argv, dir, 2);
 }
 
 int loud(const QString& path)
@@ -64,8 +91,10 @@ int main(int argc, char** argv)
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "play" && argc == 4 && std::stoul(argv[3]) >= 1 && std::stoul(argv[3]) <= 6)
         return play(argc, argv, QString::fromLocal8Bit(argv[2]), unsigned(std::stoul(argv[3])));
+    if (mode == "tone" && argc == 4 && std::stoi(argv[3]) > 0)
+        return tone(argc, argv, QString::fromLocal8Bit(argv[2]), std::stoi(argv[3]));
     if (mode == "loud" && argc == 3)
         return loud(QString::fromLocal8Bit(argv[2]));
-    std::fprintf(stderr, "usage: %s play DIRECTORY KIND | loud RECORDING.raw\n", argv[0]);
+    std::fprintf(stderr, "usage: %s play DIRECTORY KIND | tone DIRECTORY MS | loud RECORDING.raw\n", argv[0]);
     return 2;
 }

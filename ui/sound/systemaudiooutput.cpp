@@ -5,7 +5,6 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QMediaDevices>
-#include <QObject>
 #include <QTimer>
 
 #include "game/error.h"
@@ -19,19 +18,28 @@ namespace {
 // sink reports that it ran out of data; stopping then would cut the tail off.
 constexpr int DrainMilliseconds = 300;
 
-// Keeps a sink that ended by itself alive until its tail has been heard.
-class DrainingSink : public QObject {
+// The server's buffer for a sound, in milliseconds. The whole sound is
+// written the moment it starts, so no size lets the server run dry: the size
+// only sets the latency the server aims for and how much it waits for before
+// it begins (of 40 ms it grants 30 and waits for 20). 10, 40 and 80 ms start
+// a sound equally soon after the click (about 3 ms at a null sink's monitor);
+// 40 ms keeps the wait well below the shortest sound and the latency within
+// what a desktop's sound server keeps up with. Qt's default would wait for
+// 125 ms, longer than the whole of Select.wav.
+constexpr int BufferMilliseconds = 40;
+
+// A sink given up: deleted after `delay` ms, from the event loop, since
+// deleting a sink runs Qt's event loop and must not happen inside a request.
+class RetiredSink : public QObject {
 public:
-    DrainingSink(std::unique_ptr<QAudioSink> sink, std::unique_ptr<QBuffer> source, QObject* owner)
-        : QObject(owner), sink_(std::move(sink)), source_(std::move(source))
+    RetiredSink(std::unique_ptr<QAudioSink> sink, int delay, QObject* owner) : QObject(owner), sink_(std::move(sink))
     {
-        QTimer::singleShot(DrainMilliseconds, this, &QObject::deleteLater);
+        QTimer::singleShot(delay, this, &QObject::deleteLater);
     }
-    ~DrainingSink() override { sink_->stop(); }
+    ~RetiredSink() override { sink_->stop(); }
 
 private:
     std::unique_ptr<QAudioSink> sink_;
-    std::unique_ptr<QBuffer> source_;
 };
 
 QAudioFormat formatOf(const WavSound& sound)
@@ -69,22 +77,33 @@ void SystemAudioOutput::open(const WavSound& sound)
     if (!device.isFormatSupported(format))
         throw Error(soundtext::Unknown);
 
-    source_ = std::make_unique<QBuffer>();
-    source_->setData(sound.samples);
-    source_->open(QIODevice::ReadOnly);
     sink_ = std::make_unique<QAudioSink>(device, format);
     if (sink_->error() != QAudio::NoError) {
         close();
         throw Error(soundtext::Unknown);
     }
+    sink_->setBufferSize(format.bytesForDuration(BufferMilliseconds * 1000));
+    samples_ = sound.samples;
 }
 
 void SystemAudioOutput::start()
 {
     if (!sink_)
         return;
-    source_->seek(0);
-    sink_->start(source_.get());
+    // Written at once rather than pulled by Qt, which would first wait for
+    // its 20 ms timer and then feed the server piece by piece.
+    QIODevice* stream = sink_->start();
+    if (!stream)
+        return;
+    // The server starts only once it holds most of its buffer: a shorter
+    // sound is made up to the buffer with silence, or it would never start.
+    const qsizetype missing = sink_->bufferSize() - samples_.size();
+    if (missing > 0) {
+        const char silence = sink_->format().sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
+        stream->write(samples_ + QByteArray(missing, silence));
+    } else {
+        stream->write(samples_);
+    }
 }
 
 void SystemAudioOutput::close()
@@ -92,13 +111,14 @@ void SystemAudioOutput::close()
     if (!sink_)
         return;
     const bool endedByItself = sink_->state() == QAudio::IdleState;
-    if (endedByItself && QAbstractEventDispatcher::instance()) {
-        new DrainingSink(std::move(sink_), std::move(source_), &draining_);
+    if (!QAbstractEventDispatcher::instance()) {
+        sink_->stop();
+        sink_.reset();
         return;
     }
-    sink_->stop();
-    sink_.reset();
-    source_.reset();
+    if (!endedByItself)
+        sink_->stop();
+    new RetiredSink(std::move(sink_), endedByItself ? DrainMilliseconds : 0, &retired_);
 }
 
 } // namespace tarv

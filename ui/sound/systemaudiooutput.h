@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QBuffer>
+#include <QByteArray>
+#include <QObject>
 
 #include <memory>
 
@@ -10,7 +11,7 @@ class QAudioSink;
 
 namespace tarv {
 
-// Pushes decoded PCM to QAudioSink on the default output. Needs a
+// Hands decoded PCM to QAudioSink on the default output. Needs a
 // QCoreApplication; plays on while the event loop runs.
 class SystemAudioOutput : public AudioOutput {
 public:
@@ -22,11 +23,12 @@ public:
     void close() override;
 
 private:
-    std::unique_ptr<QBuffer> source_;
+    QByteArray samples_;
     std::unique_ptr<QAudioSink> sink_;
-    // Sinks of sounds that ended by themselves, until their tail has been
-    // heard; whatever still drains goes with the output, at shutdown at last.
-    QObject draining_;
+    // Sinks given up, until they are deleted outside the sound request; those
+    // of sounds that ended by themselves stay until their tail has been heard.
+    // Whatever is left goes with the output, at shutdown at last.
+    QObject retired_;
 };
 
 } // namespace tarv
