@@ -80,8 +80,9 @@ const char* const TargetNames[GroupCount] = {"Ziel oben", "Ziel unten", "Ziel li
 
 QString numbered(const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); }
 
-QString piecePicture(PieceColor c) { return QStringLiteral("piece_%1.png").arg(c); }
-QString targetPicture(PieceColor c) { return QStringLiteral("target_%1.png").arg(c); }
+QString symbolSuffix(bool symbols) { return symbols ? QStringLiteral("_symbol") : QString(); }
+QString piecePicture(PieceColor c, bool symbols) { return QStringLiteral("piece_%1").arg(c) + symbolSuffix(symbols); }
+QString targetPicture(PieceColor c, bool symbols) { return QStringLiteral("target_%1").arg(c) + symbolSuffix(symbols); }
 
 PictureBox* newPicture(QWidget* parent, const QString& name, const QRect& geometry, int tag = 0)
 {
@@ -280,6 +281,9 @@ void TForm1::createMenu()
     Soundeffekte1 = newItem(Optionen1, "Soundeffekte1", QStringLiteral("Sound&effekte"));
     Soundeffekte1->setCheckable(true);
     Soundeffekte1->setChecked(true);
+    Farbsymbole1 = newItem(Optionen1, "Farbsymbole1", QStringLiteral("Farbsymbole"));
+    Farbsymbole1->setCheckable(true);
+    connect(Farbsymbole1, &QAction::toggled, this, &TForm1::Farbsymbole1Click);
 
     Hilfe1 = newMenu(this, "Hilfe1", QStringLiteral("&Hilfe"));
     Hilfe2 = newItem(Hilfe1, "Hilfe2", QStringLiteral("&Hilfe"));
@@ -315,15 +319,35 @@ void TForm1::loadHolderPictures()
     if (holdersLoaded_)
         return;
     holdersLoaded_ = true;
-    const qreal ratio = devicePixelRatioF();
-    for (PieceColor c = FirstColor; c <= LastColor; ++c) {
-        pieceHolders_[c]->setPicture(loadPicture(piecePicture(c), ratio));
-        targetHolders_[c]->setPicture(loadPicture(targetPicture(c), ratio));
-    }
+    setHolderPictures();
     // Every sound belongs to a round: the sound output and its server
     // connection come with the first deal, once the deal is on the screen,
     // and are ready before the first move.
     QTimer::singleShot(0, this, [this] { sounds(); });
+}
+
+void TForm1::setHolderPictures()
+{
+    const qreal ratio = devicePixelRatioF();
+    const bool symbols = Farbsymbole1->isChecked();
+    for (PieceColor c = FirstColor; c <= LastColor; ++c) {
+        pieceHolders_[c]->setPicture(loadPicture(piecePicture(c, symbols), ratio));
+        targetHolders_[c]->setPicture(loadPicture(targetPicture(c, symbols), ratio));
+    }
+}
+
+// Only the pictures change: cells and targets show the same colours as
+// before, and nothing of the game hears of it.
+void TForm1::Farbsymbole1Click()
+{
+    if (!holdersLoaded_)
+        return;
+    setHolderPictures();
+    for (int cell = 1; cell <= CellCount; ++cell)
+        cells_[cell]->setPicture(pieceHolders_[shownCells_[cell]]->picture());
+    for (int group = 1; group <= GroupCount; ++group)
+        if (shownTargets_[group] != Empty)
+            targets_[group]->setPicture(targetHolders_[shownTargets_[group]]->picture());
 }
 
 // Made on first use or with the first deal, whichever comes first.
@@ -364,6 +388,7 @@ void TForm1::ShowCell(int cell, PieceColor color)
     if (!isCell(cell) || color < Empty || color > LastColor)
         return;
     loadHolderPictures();
+    shownCells_[cell] = color;
     cells_[cell]->setPicture(pieceHolders_[color]->picture());
     setAccessibleValue(cells_[cell], spokenColor(color));
 }
@@ -374,6 +399,7 @@ void TForm1::ShowTargets(const Targets& targetColor)
     for (int group = 1; group <= GroupCount; ++group) {
         const PieceColor c = targetColor[group];
         if (c >= FirstColor && c <= LastColor) {
+            shownTargets_[group] = c;
             targets_[group]->setPicture(targetHolders_[c]->picture());
             setAccessibleValue(targets_[group], spokenColor(c));
         }

@@ -93,6 +93,7 @@ public:
     QAction* Schwer30Zge1;
     QAction* N3;
     QAction* Soundeffekte1;
+    QAction* Farbsymbole1;
     QMenu* Hilfe1;
     QAction* Hilfe2;
     QAction* N4;
@@ -120,6 +121,8 @@ private:
     void createMenu();
     void loadPictures();
     void loadHolderPictures();
+    void setHolderPictures();
+    void Farbsymbole1Click();
     void p1Click(const PictureBox* sender);
     void t1MouseUp(const PictureBox* sender, Qt::MouseButton button);
     void pressFocused(PictureBox* element, bool shift);
@@ -136,6 +139,10 @@ private:
     // Index 0 is leer, then the colours in PieceColor order.
     PictureBox* pieceHolders_[ColorCount + 1] = {};
     OneBased<PictureBox*, ColorCount> targetHolders_{};
+    // What the cells and targets were last told to show, to draw them again
+    // when the colour symbols are switched.
+    OneBased<PieceColor, CellCount> shownCells_{};
+    OneBased<PieceColor, GroupCount> shownTargets_{};
     BevelPanel* zug_ = nullptr;
     BevelPanel* pkt_ = nullptr;
     BevelPanel* durch_ = nullptr;

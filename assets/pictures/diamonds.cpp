@@ -8,6 +8,7 @@
 #include "layout.h"
 #include "painters.h"
 #include "relief.h"
+#include "symbols.h"
 
 namespace {
 
@@ -15,6 +16,13 @@ QPolygonF diamond(QPointF c, qreal w, qreal h)
 {
     return QPolygonF({QPointF(c.x(), c.y() - h / 2), QPointF(c.x() + w / 2, c.y()), QPointF(c.x(), c.y() + h / 2),
                       QPointF(c.x() - w / 2, c.y())});
+}
+
+// A symbol sits a little below the gem's middle, clear of the gloss, within
+// the flat face and the gentle start of the bevel.
+QPainterPath gemSymbol(int color, QPointF centre, qreal gemWidth)
+{
+    return colorSymbol(color, centre + QPointF(0, gemWidth / 30), gemWidth * 0.42);
 }
 
 } // namespace
@@ -52,24 +60,31 @@ void paintGem(QPainter& painter, QPointF centre, qreal width, qreal height, cons
     painter.restore();
 }
 
-QImage paintPiece(int color, int scale)
+QImage paintPiece(int color, bool symbol, int scale)
 {
     QImage canvas = blankCanvas(QSize(35, 35), scale);
     QPainter p;
     beginLogical(p, canvas, scale);
-    paintGem(p, QPointF(17.5, 17.5), 30, 33, PieceColors[std::size_t(color - 1)], scale);
+    const QPointF centre(17.5, 17.5);
+    paintGem(p, centre, 30, 33, PieceColors[std::size_t(color - 1)], scale);
     p.end();
+    if (symbol)
+        engraveSymbol(canvas, gemSymbol(color, centre, 30), scale);
     return finishTransparent(canvas, scale);
 }
 
-QImage paintTarget(int color, int scale)
+QImage paintTarget(int color, bool symbol, int scale)
 {
     QImage canvas = blankCanvas(QSize(70, 70), scale);
     QPainter p;
     beginLogical(p, canvas, scale);
-    for (QPointF c : {QPointF(17.5, 17.5), QPointF(52.5, 17.5), QPointF(17.5, 52.5), QPointF(52.5, 52.5)})
+    const QPointF centres[] = {{17.5, 17.5}, {52.5, 17.5}, {17.5, 52.5}, {52.5, 52.5}};
+    for (QPointF c : centres)
         paintGem(p, c, 26, 29, PieceColors[std::size_t(color - 1)], scale);
     p.end();
+    if (symbol)
+        for (QPointF c : centres)
+            engraveSymbol(canvas, gemSymbol(color, c, 26), scale);
     return finishTransparent(canvas, scale);
 }
 

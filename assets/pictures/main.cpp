@@ -44,8 +44,13 @@ std::vector<Picture> pictures()
         {QStringLiteral("cursor_movepiece"), paintMovePieceCursor},
     };
     for (int color = 1; color <= 7; ++color) {
-        all.push_back({QStringLiteral("piece_%1").arg(color), [color](int scale) { return paintPiece(color, scale); }});
-        all.push_back({QStringLiteral("target_%1").arg(color), [color](int scale) { return paintTarget(color, scale); }});
+        for (const bool symbol : {false, true}) {
+            const QString suffix = symbol ? QStringLiteral("_symbol") : QString();
+            all.push_back({QStringLiteral("piece_%1%2").arg(color).arg(suffix),
+                           [color, symbol](int scale) { return paintPiece(color, symbol, scale); }});
+            all.push_back({QStringLiteral("target_%1%2").arg(color).arg(suffix),
+                           [color, symbol](int scale) { return paintTarget(color, symbol, scale); }});
+        }
     }
     return all;
 }

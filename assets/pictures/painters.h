@@ -4,8 +4,9 @@
 
 // Each paints one finished picture at a whole-number scale of its logical size.
 QImage paintBackground(int scale);
-QImage paintPiece(int color, int scale); // color 1..7
-QImage paintTarget(int color, int scale);
+// color 1..7; with its colour symbol cut into every gem, or as plain gems.
+QImage paintPiece(int color, bool symbol, int scale);
+QImage paintTarget(int color, bool symbol, int scale);
 QImage paintRotor(int scale);
 QImage paintLogo(int scale);
 QImage paintWeiter(int scale);

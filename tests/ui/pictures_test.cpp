@@ -31,6 +31,10 @@ const std::vector<Size> Sizes = {
     {"piece_4", 35, 35},      {"piece_5", 35, 35},        {"piece_6", 35, 35},         {"piece_7", 35, 35},
     {"target_1", 70, 70},     {"target_2", 70, 70},       {"target_3", 70, 70},        {"target_4", 70, 70},
     {"target_5", 70, 70},     {"target_6", 70, 70},       {"target_7", 70, 70},
+    {"piece_1_symbol", 35, 35},  {"piece_2_symbol", 35, 35},  {"piece_3_symbol", 35, 35},  {"piece_4_symbol", 35, 35},
+    {"piece_5_symbol", 35, 35},  {"piece_6_symbol", 35, 35},  {"piece_7_symbol", 35, 35},  {"target_1_symbol", 70, 70},
+    {"target_2_symbol", 70, 70}, {"target_3_symbol", 70, 70}, {"target_4_symbol", 70, 70}, {"target_5_symbol", 70, 70},
+    {"target_6_symbol", 70, 70}, {"target_7_symbol", 70, 70},
 };
 
 const std::array<QColor, 7> PieceColors = {
