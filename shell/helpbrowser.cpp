@@ -1,6 +1,7 @@
 #include "shell/helpbrowser.h"
 
 #include "ui/outsidefile.h"
+#include "widgets/pictures.h"
 
 namespace tarv {
 
@@ -23,6 +24,12 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
 
 QVariant HelpBrowser::loadResource(int, const QUrl& name)
 {
+    // The help may show pictures of the program's own, such as the colour
+    // symbols; nothing outside the program is reached that way.
+    if (name.scheme() == QLatin1String(PictureScheme)) {
+        const QPixmap picture = loadPicture(name.path(), devicePixelRatioF());
+        return picture.isNull() ? QVariant() : QVariant(picture);
+    }
     const QUrl url = file_.resolved(name);
     if (url == file_)
         return content_;

@@ -8,11 +8,13 @@ namespace tarv {
 
 // A browser that stays on the help file: a link to anything else (a web page,
 // mail, another file) is not followed, while anchors in the file scroll and
-// go into the history. Whatever it loads is read like every outside file.
+// go into the history. Whatever it loads is read like every outside file;
+// "bild:NAME" is the program's own picture NAME.
 class HelpBrowser final : public QTextBrowser {
 public:
     // Far more than a help text needs.
     static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+    static constexpr const char* PictureScheme = "bild";
 
     using QTextBrowser::QTextBrowser;
 

@@ -8,7 +8,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <functional>
@@ -17,6 +19,7 @@
 
 #include "shell/help.h"
 #include "shell/helpbrowser.h"
+#include "widgets/pictures.h"
 
 namespace tarv::test {
 namespace {
@@ -268,6 +271,33 @@ TEST(HelpFile, EveryInternalLinkHasItsAnchor)
         EXPECT_TRUE(anchors.contains(target.mid(1))) << target.toStdString();
     }
     EXPECT_GT(links, 10);
+}
+
+// The colour symbols' section shows the pictures of the game itself; the
+// picture scheme reaches nothing but those.
+TEST(HelpFile, ShowsTheSevenColourSymbolsAsTheGameDrawsThem)
+{
+    HelpBrowser browser;
+    ASSERT_TRUE(browser.open(
+        QUrl::fromLocalFile(QDir(qEnvironmentVariable("TARV_DATA_DIR")).filePath(QStringLiteral("Tarv.hlp")))));
+    QStringList shown;
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                shown << it.fragment().charFormat().toImageFormat().name();
+    QStringList expected;
+    for (int color = 1; color <= 7; ++color)
+        expected << QStringLiteral("bild:piece_%1_symbol").arg(color);
+    EXPECT_EQ(shown, expected);
+
+    for (const QString& name : expected) {
+        const QVariant picture = browser.document()->resource(QTextDocument::ImageResource, QUrl(name));
+        ASSERT_TRUE(picture.canConvert<QPixmap>()) << name.toStdString();
+        EXPECT_EQ(picture.value<QPixmap>().toImage(), loadPicture(name.mid(5), 1.0).toImage()) << name.toStdString();
+    }
+    for (const char* outside : {"bild:/etc/passwd", "bild:../Tarv.hlp", "bild:Highscore.arv", "bild:"})
+        EXPECT_FALSE(browser.document()->resource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(outside))).isValid())
+            << outside;
 }
 
 } // namespace
