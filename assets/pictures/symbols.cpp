@@ -20,11 +20,14 @@ QPainterPath unitDisc()
     return path;
 }
 
-QPainterPath unitSquare()
+// A waxing moon: a disc with a larger bite taken from its upper right.
+QPainterPath unitCrescent()
 {
-    QPainterPath path;
-    path.addRect(QRectF(-0.72, -0.72, 1.44, 1.44));
-    return path;
+    QPainterPath disc;
+    disc.addEllipse(QPointF(0, 0), 0.95, 0.95);
+    QPainterPath bite;
+    bite.addEllipse(QPointF(0.46, -0.14), 0.8, 0.8);
+    return disc.subtracted(bite).simplified();
 }
 
 QPainterPath unitTriangle()
@@ -99,7 +102,7 @@ QPainterPath unitSymbol(int color)
     case 4:
         return unitPlus();
     case 5:
-        return unitSquare();
+        return unitCrescent();
     case 6:
         return unitDrop();
     default:
@@ -147,7 +150,7 @@ void engraveSymbol(QImage& canvas, const QPainterPath& symbol, int scale)
     const Field fromUpperLeft = coverage(canvas, symbol, QPointF(wall, wall), scale);
     const Field fromLowerRight = coverage(canvas, symbol, QPointF(-wall, -wall), scale);
 
-    constexpr float floorShade = 0.56F, wallShade = 0.35F, wallLight = 0.30F, rimLight = 0.28F;
+    constexpr float floorShade = 0.6F, wallShade = 0.35F, wallLight = 0.30F, rimLight = 0.28F;
     QImage out = canvas.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
