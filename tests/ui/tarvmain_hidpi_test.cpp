@@ -7,6 +7,7 @@
 
 #include "ui/Tarvmain.h"
 #include "widgets/picturebox.h"
+#include "widgets/pictures.h"
 
 namespace tarv::test {
 namespace {
@@ -27,6 +28,19 @@ TEST(MainWindowAtRatio2, PicturesAreDrawnForTheScreensPixels)
         ASSERT_NE(box, nullptr) << name;
         EXPECT_EQ(box->picture().devicePixelRatio(), 2.0) << name;
         EXPECT_EQ(box->picture().size(), box->size() * 2) << name;
+    }
+}
+
+TEST(MainWindowAtRatio2, ColourSymbolsAreDrawnForTheScreensPixels)
+{
+    TForm1 form;
+    form.ShowCell(1, 5);
+    form.ShowTargets({6, 2, 3, 4});
+    form.Farbsymbole1->trigger();
+    for (const auto& [name, picture] : {std::pair{"p1", "piece_5_symbol"}, std::pair{"ziel1", "target_6_symbol"}}) {
+        const QPixmap shown = form.findChild<tarv::PictureBox*>(QString::fromLatin1(name))->picture();
+        EXPECT_EQ(shown.devicePixelRatio(), 2.0) << name;
+        EXPECT_EQ(shown.toImage(), loadPicture(QString::fromLatin1(picture), 2.0).toImage()) << name;
     }
 }
 
