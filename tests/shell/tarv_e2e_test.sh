@@ -2,7 +2,8 @@
 # End to end on a virtual X screen: the real game, each run in a fresh
 # directory that holds its data files.
 #   tarv_e2e_test.sh CASE TARV_PROGRAM REFERENCE_BOX SCREENSHOT_DIR
-# CASE is one of: screen, highscore, greeting, close, readonly, player, nosound.
+# CASE is one of: screen, highscore, greeting, close, readonly, player, nosound,
+# farbsymbole.
 source "$(dirname "$0")/e2e_lib.sh"
 
 case_name=$1
@@ -27,11 +28,12 @@ tarv_workdir()
     done
 }
 
-# Starts the game and waits for the greeting; sets about to the dialog's id.
-# (Not in a command substitution: the program's pid must stay known here.)
+# Starts the game with ARGS and waits for the greeting; sets about to the
+# dialog's id. (Not in a command substitution: the program's pid must stay
+# known here.)
 tarv_start_greeted()
 {
-    e2e_start "$tarv"
+    e2e_start "$tarv" "$@"
     about=$(e2e_wait_window '^Programminfo$' 20)
 }
 
@@ -547,13 +549,62 @@ case_nosound()
     e2e_stop
 }
 
+# --- Started with --farbsymbole, the first deal shows the symbols; the item
+# switches them off and on again. Unknown arguments are ignored.
+# The middle of a cell is darker with the symbol cut into it.
+tarv_brightness() { convert "$1" -colorspace Gray -format '%[fx:mean]' info:; }
+
+tarv_menu_farbsymbole()
+{
+    tarv_client_click 70 -10
+    sleep 0.3
+    tarv_client_click "$sound_x" "$symbols_y"
+}
+
+case_farbsymbole()
+{
+    e2e_start_xvfb 1024x768
+    tarv_workdir
+    local about n
+    tarv_start_greeted -x --farbsymbole nochwas
+    tarv_main_window
+    tarv_close_greeting
+    # Optionen, Soundeffekte: no sound server here.
+    tarv_client_click 70 -10
+    sleep 0.3
+    tarv_client_click "$sound_x" "$sound_y"
+    tarv_client_click 23 -10
+    sleep 0.3
+    tarv_client_click 45 10
+    tarv_step symbols-1-dealt
+    tarv_menu_farbsymbole
+    tarv_step symbols-2-off
+    tarv_menu_farbsymbole
+    tarv_step symbols-3-on
+    local on off
+    for n in $(seq 16); do
+        on=$(tarv_brightness "$E2E_SCRATCH/symbols-1-dealt-$n.png")
+        off=$(tarv_brightness "$E2E_SCRATCH/symbols-2-off-$n.png")
+        ! tarv_same "$E2E_SCRATCH/symbols-1-dealt-$n.png" "$E2E_SCRATCH/symbols-2-off-$n.png" &&
+            awk -v on="$on" -v off="$off" 'BEGIN { exit !(on < off) }' ||
+            e2e_fail "cell $n: no symbol at the start, or switching it off left it (brightness $on, then $off)"
+        tarv_same "$E2E_SCRATCH/symbols-1-dealt-$n.png" "$E2E_SCRATCH/symbols-3-on-$n.png" ||
+            e2e_fail "cell $n: switched on again, it differs from the start"
+    done
+    tarv_same "$E2E_SCRATCH/symbols-1-dealt-zug.png" "$E2E_SCRATCH/symbols-3-on-zug.png" ||
+        e2e_fail "switching the symbols changed the move counter"
+    kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program ended"
+    e2e_stop
+}
+
 # Menu item positions, in client coordinates (the menu bar is above 0).
 beenden_y=56
 sound_x=108
 sound_y=56
+symbols_y=79
 
 case $case_name in
-screen | highscore | greeting | close | readonly | player | nosound) "case_$case_name" ;;
+screen | highscore | greeting | close | readonly | player | nosound | farbsymbole) "case_$case_name" ;;
 *) e2e_fail "unknown case '$case_name'" ;;
 esac
 echo "e2e: $case_name passed"
