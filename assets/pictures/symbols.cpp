@@ -20,7 +20,7 @@ QPainterPath unitDisc()
     return path;
 }
 
-// A waxing moon: a disc with a larger bite taken from its upper right.
+// A crescent moon: a disc with a bite taken from its upper right.
 QPainterPath unitCrescent()
 {
     QPainterPath disc;
@@ -143,8 +143,9 @@ QPainterPath colorSymbol(int color, QPointF centre, qreal size)
 
 void engraveSymbol(QImage& canvas, const QPainterPath& symbol, int scale)
 {
-    // The walls are as wide at 2x as at 1x in logical pixels, so the cut
-    // looks the same depth; at 1x they are one device pixel, kept crisp.
+    // The walls are the same three quarters of a logical pixel at both
+    // scales, so the cut looks equally deep; at 1x that keeps each wall
+    // within one device pixel, and the edges crisp.
     const qreal wall = 0.75;
     const Field cut = coverage(canvas, symbol, QPointF(0, 0), scale);
     const Field fromUpperLeft = coverage(canvas, symbol, QPointF(wall, wall), scale);

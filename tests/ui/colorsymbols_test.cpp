@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QImage>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <vector>
 
