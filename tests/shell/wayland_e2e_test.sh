@@ -30,8 +30,13 @@ cp "$tarv" "$(dirname "$tarv")"/{tarv_audio.so,*.wav,*.avi,Tarv.hlp} "$player/ga
 printf 'output HEADLESS-1 resolution 1280x800\nxwayland disable\n' >"$player/sway.conf"
 ((EUID != 0)) || chown -R nobody: "$player"
 
-# The sanitizer build's options reach the game through the clean environment.
+# The sanitizer build's options reach the game through the clean environment;
+# a suppressions file is copied where that account can read it.
 player_vars=(PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$player/home" XDG_RUNTIME_DIR="$player/run")
+if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
+    cp "${BASH_REMATCH[1]}" "$player/lsan-suppressions.txt"
+    LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/"$player/lsan-suppressions.txt"}
+fi
 for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
     [[ -z ${!name:-} ]] || player_vars+=("$name=${!name}")
 done
@@ -158,15 +163,24 @@ for deal in 1 2 3 4 5; do
 done
 [[ -n $turnable ]] || e2e_fail "five deals without a swap that leaves a turn to tell apart"
 
-# Back from the partner to the rotor.
+# A turn of step NOW after step BEFORE: it counted, and each cell of the
+# ring shows the piece of the cell before it in the ring.
+turned()
+{
+    local now=$1 before=$2 i
+    shift 2
+    local ring=("$@")
+    moves_counted "$before" "$now" || e2e_fail "$now: the turn did not count"
+    for i in "${!ring[@]}"; do
+        tarv_cell_moved "$now" "${ring[(i + 1) % ${#ring[@]}]}" "$before" "${ring[i]}"
+    done
+}
+
+# Back from the partner to the rotor; Space is its left button, counter-clockwise.
 read -r -a path <<<"$to_cell5"
 arrows "${path[0]}" space
 step wayland-06-turned-left
-moves_counted wayland-05-swapped wayland-06-turned-left || e2e_fail "the left turn did not count"
-tarv_cell_moved wayland-06-turned-left "$left" wayland-05-swapped "$top"
-tarv_cell_moved wayland-06-turned-left "$bottom" wayland-05-swapped "$left"
-tarv_cell_moved wayland-06-turned-left "$right" wayland-05-swapped "$bottom"
-tarv_cell_moved wayland-06-turned-left "$top" wayland-05-swapped "$right"
+turned wayland-06-turned-left wayland-05-swapped "$top" "$left" "$bottom" "$right"
 
 keys -M ctrl -k z -m ctrl
 step wayland-07-undone
@@ -176,11 +190,7 @@ for n in $(seq 16); do
 done
 keys -M shift -k space -m shift
 step wayland-08-turned-right
-moves_counted wayland-07-undone wayland-08-turned-right || e2e_fail "the right turn did not count"
-tarv_cell_moved wayland-08-turned-right "$right" wayland-07-undone "$top"
-tarv_cell_moved wayland-08-turned-right "$bottom" wayland-07-undone "$right"
-tarv_cell_moved wayland-08-turned-right "$left" wayland-07-undone "$bottom"
-tarv_cell_moved wayland-08-turned-right "$top" wayland-07-undone "$left"
+turned wayland-08-turned-right wayland-07-undone "$top" "$right" "$bottom" "$left"
 
 menu s b
 wait_until 10 "the confirmation with the focus" focused_is Bestätigen
