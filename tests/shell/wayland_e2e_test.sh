@@ -80,13 +80,19 @@ focused_is() { [[ $(focused) == "$1" ]]; }
 keys() { as_player wtype -s 1000 "$@" -s 300; }
 menu() { keys -M alt -k "$1" -m alt -s 300 -k "$2"; }
 
+# A screenshot into the build tree; grim writes where the account can.
+shoot()
+{
+    as_player grim "$player/shots/$1.png" || e2e_fail "grim: $1"
+    cp "$player/shots/$1.png" "$shots/$1.png"
+    e2e_log "screenshot $shots/$1.png"
+}
+
 step()
 {
     local name=$1
     sleep 0.5
-    as_player grim "$player/shots/$name.png" || e2e_fail "grim: $name"
-    cp "$player/shots/$name.png" "$shots/$name.png"
-    e2e_log "screenshot $shots/$name.png"
+    shoot "$name"
     focused_is "Tarv V1.0" || e2e_fail "$name: '$(focused)' has the focus, not the main window"
     tarv_cells "$shots/$name.png" "$E2E_SCRATCH/$name"
     tarv_crop "$shots/$name.png" 536 32 97 33 "$E2E_SCRATCH/$name-zug.png"
@@ -94,7 +100,7 @@ step()
 moves_counted() { ! tarv_same "$E2E_SCRATCH/$1-zug.png" "$E2E_SCRATCH/$2-zug.png"; }
 
 wait_until 20 "the greeting with the focus" focused_is Programminfo
-as_player grim "$player/shots/greeting.png" && cp "$player/shots/greeting.png" "$shots/wayland-01-greeting.png"
+shoot wayland-01-greeting
 greeting_id=$(tree | jq -r '.. | objects | select(.name? == "Programminfo") | .app_id')
 [[ $greeting_id == "$app_id" ]] || e2e_fail "the greeting's app id is '$greeting_id', not $app_id"
 
