@@ -33,7 +33,10 @@ const char* textOf(const std::exception_ptr& error) noexcept
 TarvApplication::TarvApplication(int& argc, char** argv)
     : QApplication(argc, argv), errorBox([this](const QString& text) { boxes::error(activeWindow(), text); })
 {
+    // The X11 window class, which the desktop entry's StartupWMClass names.
     setApplicationName(QStringLiteral("Tarv"));
+    // Wayland desktops match the window to its desktop entry by this id.
+    setDesktopFileName(QStringLiteral(TARV_APP_ID));
     installGermanQtTexts(*this);
 }
 

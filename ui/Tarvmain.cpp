@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -159,6 +160,9 @@ TForm1::TForm1(QWidget* parent)
     createMenu();
     loadPictures();
     tarv::ScreenCursor::attach(this);
+    // Minimum and maximum size hints alike: window managers offer no resizing
+    // and tiling compositors float the window instead of stretching it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     resize(BoardSize.width(), BoardSize.height() + MainMenu1->sizeHint().height());
 }
 
@@ -169,6 +173,7 @@ void TForm1::createComponents()
 {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setFixedSize(BoardSize);
     client_->setFont(windowFont(11));
     setCentralWidget(client_);
 

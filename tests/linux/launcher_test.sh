@@ -6,13 +6,16 @@
 # player's own files and the highscore file alone. Then the launcher copied
 # into trees of its own, beside a stand-in for the game and without one: its
 # arguments, a relative XDG_DATA_HOME, and the errors it ends with.
-#   launcher_test.sh MAPWAIT PREFIX BINDIR PROGRAMDIR SHAREDIR   (directories relative to PREFIX)
+# The window started through the launcher carries the desktop entry's
+# StartupWMClass as its class and tells the window manager it has one size.
+#   launcher_test.sh MAPWAIT PREFIX BINDIR PROGRAMDIR SHAREDIR ENTRY   (all but ENTRY relative to PREFIX)
 set -euo pipefail
 mapwait=$1
 prefix=$(cd "$2" && pwd -P)
 launcher="$prefix/$3/tarv"
 programdir="$prefix/$4"
 sharedir="$prefix/$5"
+entry="$prefix/$6"
 title="Tarv V1.0"
 sounds=(Change.wav Select.wav Turn.wav undo.wav victory.wav hoppla.wav)
 clips=(XY_Achse.avi Z_Achse.avi Bereit.avi Geloest.avi Hoppla.avi)
@@ -60,6 +63,7 @@ start_game() {
   line=$("$mapwait" --timeout 30 "$title" "$launcher")
   echo "$line"
   game=$(sed -n 's/.* pid=\([0-9]*\) .*/\1/p' <<<"$line")
+  window=$(sed -n 's/.* window=\(0x[0-9a-f]*\) .*/\1/p' <<<"$line")
 }
 end_game() {
   stop "$game"
@@ -108,6 +112,15 @@ check "the game runs in the player's directory" \
 # The process started is the game itself: the launcher left no process behind.
 check "the launcher became the installed program" \
   test "$(readlink "/proc/$game/exe")" = "$programdir/tarv"
+# WM_CLASS(STRING) = "instance", "class"
+window_class() { xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p'; }
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+check "the window's class ($(window_class)) is the entry's StartupWMClass ($startup_class)" \
+  test -n "$startup_class" -a "$(window_class)" = "$startup_class"
+# "program specified minimum size: 640 by 505" and the same maximum.
+size_hint() { xprop -id "$window" WM_NORMAL_HINTS | sed -n "s/.*program specified $1 size: //p"; }
+check "the window's minimum and maximum size are one ($(size_hint minimum))" \
+  test -n "$(size_hint minimum)" -a "$(size_hint minimum)" = "$(size_hint maximum)"
 check "Highscore.arv of 1300 bytes is created" test "$(highscore_size)" = 1300
 check "a round is dealt" deal_a_round
 check "the installed sound module is loaded" loads_sound_module

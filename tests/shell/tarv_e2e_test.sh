@@ -5,6 +5,7 @@
 # CASE is one of: screen, highscore, greeting, close, readonly, player, nosound,
 # farbsymbole.
 source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/board_shots.sh"
 
 case_name=$1
 tarv=$(realpath "$2")
@@ -72,21 +73,6 @@ tarv_client_click()
     local x=$1 y=$2 button=${3:-1}
     xdotool mousemove --window "$main" "$x" $((y + menu_height)) click "$button"
 }
-
-# Cuts the area W H at client X Y of a screenshot into OUT.
-tarv_crop()
-{
-    local shot=$1 x=$2 y=$3 w=$4 h=$5 out=$6
-    convert "$shot" -crop "${w}x${h}+$((origin_x + x))+$((origin_y + y))" +repage "$out"
-}
-
-# Number of differing pixels between two pictures of the same size.
-tarv_diff()
-{
-    compare -metric AE "$1" "$2" null: 2>&1 || true
-}
-
-tarv_same() { [[ $(tarv_diff "$1" "$2") == 0 ]]; }
 
 # The box named CAPTION shows TEXT: its picture equals that of a box of the
 # same kind with that text, shown by the reference program on the same screen.
@@ -313,32 +299,6 @@ case_readonly()
 
 # --- A scripted player: sound off, new game, a swap, a left and a right turn,
 # undo; a screenshot after each step.
-cell_x=(0 302 240 364 178 302 427 115 240 364 490 178 302 427 240 364 302)
-cell_y=(0 34 96 96 158 158 158 220 220 220 220 283 283 283 346 346 408)
-
-# Cuts the middle of every cell of a screenshot into PREFIX-N.png. A piece
-# is opaque there; its transparent corners show wood that differs from cell
-# to cell.
-tarv_cells()
-{
-    local shot=$1 prefix=$2 n args=()
-    for n in $(seq 16); do
-        args+=(\( mpr:shot -crop "13x13+$((origin_x + cell_x[n] + 11))+$((origin_y + cell_y[n] + 11))"
-            +repage -write "$prefix-$n.png" +delete \))
-    done
-    convert "$shot" -write mpr:shot "${args[@]}" null:
-}
-
-# Cell N of step NOW shows what cell FROM showed at step BEFORE, or is empty
-# (a completed target group may have been cleared by the move).
-tarv_cell_moved()
-{
-    local now=$1 n=$2 before=$3 from=$4
-    tarv_same "$E2E_SCRATCH/$now-$n.png" "$E2E_SCRATCH/$before-$from.png" ||
-        tarv_same "$E2E_SCRATCH/$now-$n.png" "$E2E_SCRATCH/empty-$n.png" ||
-        e2e_fail "$now: cell $n does not show the piece of cell $from"
-}
-
 tarv_step()
 {
     local name=$1
@@ -454,9 +414,6 @@ case_player()
     kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program ended"
     e2e_stop
 }
-
-# Cell N of step NAME shows no piece.
-tarv_empty() { tarv_same "$E2E_SCRATCH/$1-$2.png" "$E2E_SCRATCH/empty-$2.png"; }
 
 swap_pairs=("1 2" "1 3" "2 4" "2 5" "3 5" "3 6" "4 7" "4 8" "5 8" "5 9" "6 9" "6 10" "7 11" "8 11" "8 12"
     "9 12" "9 13" "10 13" "11 14" "12 14" "12 15" "13 15" "14 16" "15 16")

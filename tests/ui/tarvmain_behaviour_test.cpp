@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "game/cursors.h"
 #include "ui/Tarvmain.h"
@@ -223,6 +224,19 @@ TEST_F(MainWindow, ClientAreaStays640By480WhateverSizeTheFrameIsGiven)
         QCoreApplication::processEvents();
         EXPECT_EQ(form.centralWidget()->size(), QSize(640, 480)) << size.width() << "x" << size.height();
     }
+}
+
+// Equal minimum and maximum are what window managers and tiling compositors
+// read as "cannot be resized"; they must be the window's own size.
+TEST_F(MainWindow, TellsThePlatformItHasOneSize)
+{
+    showActive();
+    const QSize size(640, 480 + form.menuBar()->height());
+    EXPECT_EQ(form.size(), size);
+    EXPECT_EQ(form.minimumSize(), size);
+    EXPECT_EQ(form.maximumSize(), size);
+    EXPECT_EQ(form.windowHandle()->minimumSize(), size);
+    EXPECT_EQ(form.windowHandle()->maximumSize(), size);
 }
 
 TEST_F(MainWindow, WindowHasItsCaptionAndNoMaximiseButton)
