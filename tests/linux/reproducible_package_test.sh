@@ -3,18 +3,21 @@
 # paths, each configured, built and packed as the README says, at different
 # times and with different umask, locale and time zone, and compares the two
 # .deb files byte for byte. On a difference it names what differs inside.
-#   reproducible_package_test.sh SOURCE_DIR WORK_DIR
+#   reproducible_package_test.sh SOURCE_DIR
 #
-# ccache may serve the second build from the first one's objects: with the
-# checkout as its base directory and the working directory hashed as the
-# prefix maps name it, an object is reused only where the compiler would get
-# the same input, so a path that leaks into an object still shows up as a
-# difference. Times, umask and locale act after the compiler, where nothing is
-# cached.
+# The copies lie at the same two paths in every run, from any clone: the
+# batched sources include their files by absolute path, so ccache serves an
+# object only to a build at the path it was made at, and a fresh clone then
+# compiles nothing the runs before it have compiled already. What ccache
+# serves is what the compiler would make there; times, umask and locale act
+# where nothing is cached. One run at a time uses the place.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$1
-work=$2
+work="${XDG_CACHE_HOME:-$HOME/.cache}/tarv/reproducible-package"
+mkdir -p "$(dirname "$work")"
+exec 9>"$work.lock"
+flock 9
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -41,11 +44,13 @@ build_package() {
   local checkout=$1
   (
     umask "$2"
-    export LC_ALL=$3 TZ=$4 CCACHE_BASEDIR=$checkout CCACHE_HASHDIR=true
-    unset CCACHE_NOHASHDIR SOURCE_DATE_EPOCH
+    export LC_ALL=$3 TZ=$4
+    # Absolute paths count in full: no object made at one path serves another.
+    unset CCACHE_BASEDIR SOURCE_DATE_EPOCH
     cd "$checkout"
     {
-      cmake -S . -B build
+      # Packing would build the tests first, which the package does not hold.
+      cmake -S . -B build -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
       cmake --build build -j "$(nproc)" --target \
         tarv tarv_audio tarv_launcher tarv_media_files tarv_picture_files tarv_documents
     } >"$checkout.log" 2>&1 || { cat "$checkout.log" >&2; exit 1; }
@@ -66,6 +71,7 @@ first=("$first_checkout"/package/tarv_*.deb)
 second=("$second_checkout"/package/tarv_*.deb)
 if cmp -s "$first" "$second"; then
   sha256sum "$first" "$second"
+  rm -rf "$work"
   exit 0
 fi
 
@@ -80,4 +86,5 @@ diff -r -q "$first_checkout/package/root" "$second_checkout/package/root" | grep
 # files.
 diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$second") || true
 diff <(dpkg-deb -I "$first") <(dpkg-deb -I "$second") || true
+echo "Both builds are kept in $work"
 exit 1
