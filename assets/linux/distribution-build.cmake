@@ -29,7 +29,8 @@ endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/changelog.in")
 
 # The sanitizer and fuzz builds keep their own flags: they are never shipped,
-# and the stack protector and checked string functions only blur their reports.
+# and AddressSanitizer checks every access the stack protector and the checked
+# string functions would.
 if(NOT TARV_SANITIZE AND NOT TARV_FUZZ)
   add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
   # The checked string functions need an optimised build.

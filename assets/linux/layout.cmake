@@ -8,11 +8,6 @@ foreach(dir BINDIR LIBEXECDIR DATADIR MANDIR DOCDIR)
   endif()
 endforeach()
 
-# Directories an install makes are open to all whatever the umask, here and
-# in the rules the top directory runs, so two packages never differ by it.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-
 set(TARV_PROGRAM_DIR "${CMAKE_INSTALL_LIBEXECDIR}/tarv")
 set(TARV_SHARE_DIR "${CMAKE_INSTALL_DATADIR}/tarv")
 # Debian keeps games' commands in /usr/games; a player's own prefix keeps bin.
