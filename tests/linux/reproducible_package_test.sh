@@ -7,8 +7,8 @@
 #
 # The copies lie at the same two paths in every run, from any clone: the
 # batched sources include their files by absolute path, so ccache serves an
-# object only to a build at the path it was made at, and a fresh clone then
-# compiles nothing the runs before it have compiled already. What ccache
+# object only to a build at the path it was made at, and a run from a fresh
+# clone compiles only what no run before it has compiled. What ccache
 # serves is what the compiler would make there; times, umask and locale act
 # where nothing is cached. One run at a time uses the place.
 set -euo pipefail
@@ -44,9 +44,10 @@ build_package() {
   local checkout=$1
   (
     umask "$2"
-    export LC_ALL=$3 TZ=$4
-    # Absolute paths count in full: no object made at one path serves another.
-    unset CCACHE_BASEDIR SOURCE_DATE_EPOCH
+    # Absolute paths count in full (an empty base directory also overrides
+    # ccache's configuration): no object made at one path serves another.
+    export LC_ALL=$3 TZ=$4 CCACHE_BASEDIR=
+    unset SOURCE_DATE_EPOCH
     cd "$checkout"
     {
       # Packing would build the tests first, which the package does not hold.
