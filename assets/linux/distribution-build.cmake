@@ -1,0 +1,42 @@
+# Built as a distribution builds its packages: the same bytes from any
+# checkout, path, time, umask and locale, and hardened with the flags
+# `DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags` gives on Debian 12.
+
+# Paths of the checkout and the build tree leave no trace in debug
+# information, build IDs, __FILE__ or assertions. The later map wins where
+# both match: a build tree inside the checkout.
+add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=."
+                    "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+# __DATE__ and __TIME__ would make every build differ.
+add_compile_options(-Wdate-time)
+
+# Every time written into what is built or packed: the SOURCE_DATE_EPOCH a
+# builder gives, else the date of the changelog's newest entry.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(TARV_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+else()
+  file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/changelog.in" signatures REGEX "^ -- ")
+  list(GET signatures 0 newest_signature)
+  # Debian puts two spaces between the maintainer and the date.
+  string(REGEX REPLACE "^ -- .*  " "" newest_date "${newest_signature}")
+  execute_process(COMMAND date -u -d "${newest_date}" +%s
+                  OUTPUT_VARIABLE TARV_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()
+if(NOT TARV_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a number of seconds: ${TARV_SOURCE_DATE_EPOCH}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/changelog.in")
+
+# The sanitizer and fuzz builds keep their own flags: they are never shipped,
+# and AddressSanitizer checks every access the stack protector and the checked
+# string functions would.
+if(NOT TARV_SANITIZE AND NOT TARV_FUZZ)
+  add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+  # The checked string functions need an optimised build.
+  add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  include(CheckPIESupported)
+  check_pie_supported(LANGUAGES CXX)
+endif()
