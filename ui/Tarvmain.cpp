@@ -29,6 +29,7 @@
 #include "widgets/messageboxes.h"
 #include "widgets/picturebox.h"
 #include "widgets/pictures.h"
+#include "widgets/pressandhold.h"
 #include "widgets/screencentre.h"
 #include "widgets/screencursor.h"
 #include "widgets/windowfont.h"
@@ -191,10 +192,15 @@ void TForm1::createComponents()
     for (int group = 1; group <= GroupCount; ++group)
         targets_[group] = newPicture(client_, numbered("ziel", group), QRect(TargetPlaces[group - 1], TargetSize));
 
+    // A touch screen has no right button: a long press stands for it.
+    auto* rotorTouch = new PressAndHold(this);
+    connect(rotorTouch, &PressAndHold::tapped, this, [this](PictureBox* box) { t1MouseUp(box, Qt::LeftButton); });
+    connect(rotorTouch, &PressAndHold::held, this, [this](PictureBox* box) { t1MouseUp(box, Qt::RightButton); });
     for (int rotor = 1; rotor <= RotorCount; ++rotor) {
         rotors_[rotor] = newPicture(client_, numbered("t", rotor), QRect(RotorPlaces[rotor - 1], RotorSize), rotor);
         connect(rotors_[rotor], &PictureBox::mouseReleased, this,
                 [this, box = rotors_[rotor]](Qt::MouseButton button) { t1MouseUp(box, button); });
+        rotorTouch->watch(rotors_[rotor]);
     }
 
     newLabel(client_, "Label2", QStringLiteral("Züge:"), QRect(536, 16, 34, 13));

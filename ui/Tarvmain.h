@@ -102,7 +102,8 @@ public:
 signals:
     // The left button clicked cell picture p<tag>.
     void cellClicked(int tag);
-    // A mouse button came up over rotor picture t<tag>.
+    // A mouse button came up over rotor picture t<tag>; a tap stands for the
+    // left button, a long press of a finger or pen for the right one.
     void rotorReleased(int tag, Qt::MouseButton button);
     void weiterClicked();
     // A difficulty item was chosen; its check has not changed.

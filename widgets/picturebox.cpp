@@ -10,7 +10,27 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 void PictureBox::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
+    tintPicture();
     update();
+}
+
+void PictureBox::setTint(const QColor& tint)
+{
+    tint_ = tint;
+    tintPicture();
+    update();
+}
+
+// At the picture's own pixel ratio, so the tinted picture is as sharp.
+void PictureBox::tintPicture()
+{
+    tinted_ = QPixmap();
+    if (!tint_.isValid() || picture_.isNull())
+        return;
+    tinted_ = picture_.copy();
+    QPainter painter(&tinted_);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.fillRect(tinted_.rect(), tint_); // in logical pixels at least the whole picture
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
@@ -18,7 +38,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, tinted_.isNull() ? picture_ : tinted_);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

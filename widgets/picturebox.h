@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QWidget>
 
@@ -18,6 +19,11 @@ public:
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
 
+    // A colour laid over the picture's own pixels, its transparent parts
+    // left clear; an invalid colour takes it off.
+    void setTint(const QColor& tint);
+    const QColor& tint() const { return tint_; }
+
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
@@ -33,7 +39,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void tintPicture();
+
     QPixmap picture_;
+    QColor tint_;
+    QPixmap tinted_;
     int tag_ = 0;
     bool leftPressed_ = false;
 };

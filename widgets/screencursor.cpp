@@ -1,17 +1,20 @@
 #include "widgets/screencursor.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
 #include "game/cursors.h"
+#include "widgets/touchinput.h"
 
 namespace tarv {
 namespace {
 
 struct State {
     int number = cursor::Default;
+    bool touched = false;
     unsigned long changes = 0;
     QHash<int, QCursor> registered;
     QList<QPointer<QWidget>> windows;
@@ -25,6 +28,8 @@ State& state()
 
 QCursor shapeFor(int number)
 {
+    if (state().touched)
+        return Qt::BlankCursor;
     if (number == cursor::Hourglass)
         return Qt::WaitCursor;
     return state().registered.value(number, QCursor(Qt::ArrowCursor));
@@ -40,6 +45,31 @@ void show(int number)
     for (const QPointer<QWidget>& w : s.windows)
         if (w)
             w->setCursor(shape);
+}
+
+// Sees every event of the application: touches arrive at whichever widget or
+// window the finger is on, the mouse's moves at the window alone.
+class TouchWatch : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool touch = isTouchInput(event);
+        if (touch != state().touched && (touch || isMouseInput(event))) {
+            state().touched = touch;
+            show(state().number);
+        }
+        return false;
+    }
+};
+
+void watchTouches()
+{
+    static QPointer<TouchWatch> watch;
+    if (watch || !qApp)
+        return;
+    watch = new TouchWatch;
+    watch->setParent(qApp);
+    qApp->installEventFilter(watch);
 }
 
 } // namespace
@@ -58,6 +88,7 @@ void ScreenCursor::registerCursor(int number, const QCursor& c) { state().regist
 
 void ScreenCursor::attach(QWidget* window)
 {
+    watchTouches();
     state().windows.append(window);
     window->setCursor(shapeFor(state().number));
 }

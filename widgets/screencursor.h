@@ -8,6 +8,9 @@ namespace tarv {
 
 // The one cursor the program shows over its windows, chosen by number
 // (0 arrow, -11 hourglass, 1 and 2 the program's own once registered).
+// After a touch the windows show none until the mouse moves again: a finger
+// leaves no pointer behind, so no shape may stand where it lifted. The
+// number stays the program's choice all the while.
 class ScreenCursor {
 public:
     static int current();

@@ -56,6 +56,22 @@ inline Cells oneTurnLayoutTurnedRight()
     return b;
 }
 
+// A swap of cells 4 and 7 and then a right turn of rotor 1 solves it; no
+// other swap and turn does, so left turns alone cannot.
+inline Cells swapThenRightTurnLayout()
+{
+    Cells b = solvedLayout();
+    std::swap(b[5], b[7]);
+    return b;
+}
+
+// No group is full and no single turn fills one; every rotor holds three
+// colours or more, so its left and its right turn always differ.
+inline Cells mixedLayout()
+{
+    return {Blue, Yellow, Yellow, Green, Green, Red, Blue, Red, Red, Green, Green, Blue, Red, Yellow, Yellow, Blue};
+}
+
 // No group holds its own colour, and swapping cells 1 and 2 or turning rotor 4
 // (four reds) can never change that: a round that is always lost.
 inline Cells stuckLayout()

@@ -1,0 +1,154 @@
+#include "widgets/pressandhold.h"
+
+#include <QLineF>
+#include <QMouseEvent>
+#include <QTouchEvent>
+
+#include "widgets/picturebox.h"
+#include "widgets/touchinput.h"
+
+namespace tarv {
+namespace {
+
+// Warm against the rotors' blue and the board's wood alike.
+const QColor HeldTint(255, 170, 0, 200);
+
+const QEventPoint* pointWithId(const QTouchEvent* event, int id)
+{
+    for (const QEventPoint& point : event->points())
+        if (point.id() == id)
+            return &point;
+    return nullptr;
+}
+
+} // namespace
+
+PressAndHold::PressAndHold(QObject* parent) : QObject(parent)
+{
+    holdTimer_.setSingleShot(true);
+    holdTimer_.setInterval(HoldTime);
+    connect(&holdTimer_, &QTimer::timeout, this, &PressAndHold::holdReached);
+}
+
+void PressAndHold::watch(PictureBox* box)
+{
+    box->setAttribute(Qt::WA_AcceptTouchEvents);
+    box->installEventFilter(this);
+}
+
+bool PressAndHold::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<PictureBox*>(watched);
+    if (!box || !isTouchInput(event))
+        return false;
+    return event->isSinglePointEvent() ? mouseEvent(box, event) : touchEvent(box, event);
+}
+
+// While Qt hands the box touches, it makes no mouse events of them.
+bool PressAndHold::touchEvent(PictureBox* box, QEvent* event)
+{
+    auto* touch = static_cast<QTouchEvent*>(event);
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+        // A second finger elsewhere changes nothing of the first one's press.
+        if (!box_ && !touch->points().isEmpty()) {
+            press(box, touch->points().first().position());
+            touchPoint_ = touch->points().first().id();
+        }
+        break;
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        if (const QEventPoint* point = box == box_ ? pointWithId(touch, touchPoint_) : nullptr) {
+            if (point->state() == QEventPoint::Released || event->type() == QEvent::TouchEnd)
+                lift(point->position());
+            else
+                move(point->position());
+        }
+        break;
+    case QEvent::TouchCancel:
+        if (box == box_)
+            reset();
+        break;
+    default:
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
+// Mouse events made from a finger or a pen, where the box is not handed the
+// touch itself. Only the tip is a finger: a pen's side buttons stay buttons.
+bool PressAndHold::mouseEvent(PictureBox* box, QEvent* event)
+{
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // two quick taps are two taps
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        press(box, mouse->position());
+        return true;
+    case QEvent::MouseMove:
+        if (box == box_)
+            move(mouse->position());
+        return box == box_;
+    case QEvent::MouseButtonRelease:
+        if (mouse->button() != Qt::LeftButton || box != box_)
+            return false;
+        lift(mouse->position());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PressAndHold::press(PictureBox* box, QPointF at)
+{
+    reset();
+    box_ = box;
+    start_ = at;
+    holdTimer_.start();
+}
+
+void PressAndHold::move(QPointF to)
+{
+    if (holding_ || slid_ || QLineF(start_, to).length() <= Allowance)
+        return;
+    slid_ = true;
+    holdTimer_.stop();
+}
+
+void PressAndHold::lift(QPointF at)
+{
+    PictureBox* box = box_;
+    const bool held = holding_;
+    const bool tapped = !held && !slid_;
+    reset();
+    if (!box || !QRectF(box->rect()).contains(at))
+        return;
+    if (held)
+        emit this->held(box);
+    else if (tapped)
+        emit this->tapped(box);
+}
+
+void PressAndHold::reset()
+{
+    holdTimer_.stop();
+    if (box_ && holding_)
+        box_->setTint(QColor());
+    box_ = nullptr;
+    touchPoint_ = -1;
+    slid_ = false;
+    holding_ = false;
+}
+
+void PressAndHold::holdReached()
+{
+    if (!box_)
+        return;
+    holding_ = true;
+    box_->setTint(HeldTint);
+}
+
+} // namespace tarv
