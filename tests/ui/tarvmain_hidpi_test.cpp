@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "tests/support/waitfor.h"
 #include "ui/Tarvmain.h"
 #include "widgets/picturebox.h"
 #include "widgets/pictures.h"
@@ -53,6 +54,40 @@ TEST(MainWindowAtRatio2, OnAScreenTooSmallTheMenuStaysOnTheScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.frameGeometry().topLeft(), screen.topLeft());
     EXPECT_EQ(form.centralWidget()->size(), QSize(640, 480));
+}
+
+// The light of a held rotor covers the picture's own device pixels and
+// nothing beside them, so its edge is as sharp as the picture's.
+TEST(MainWindowAtRatio2, AHeldRotorLightsUpAtTheScreensPixels)
+{
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* t1 = form.findChild<tarv::PictureBox*>(QStringLiteral("t1"));
+    const QImage bare = t1->picture().toImage().convertToFormat(QImage::Format_ARGB32);
+    const auto shown = [&] { return t1->grab().toImage().convertToFormat(QImage::Format_ARGB32); };
+    const QImage unheld = shown();
+
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    QTest::touchEvent(&form, screen).press(0, QPoint(30, 30), t1);
+    ASSERT_TRUE(waitFor([&] { return shown() != unheld; }));
+    const QImage held = shown();
+    QTest::touchEvent(&form, screen).release(0, QPoint(30, 30), t1);
+
+    ASSERT_EQ(held.size(), QSize(120, 120));
+    int lit = 0;
+    for (int y = 0; y < held.height(); ++y)
+        for (int x = 0; x < held.width(); ++x) {
+            const int alpha = bare.pixelColor(x, y).alpha();
+            const QColor now = held.pixelColor(x, y);
+            if (alpha == 0) {
+                ASSERT_EQ(now, unheld.pixelColor(x, y)) << x << "," << y << ": beside the picture";
+            } else if (alpha == 255) {
+                EXPECT_NEAR(now.hsvHue(), 40, 12) << x << "," << y << ": amber, not the rotor's blue";
+                ++lit;
+            }
+        }
+    EXPECT_GT(lit, 1000);
 }
 
 } // namespace
