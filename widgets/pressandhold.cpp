@@ -11,7 +11,7 @@ namespace tarv {
 namespace {
 
 // Warm against the rotors' blue and the board's wood alike.
-const QColor HeldTint(255, 170, 0, 200);
+const QColor HeldTint(255, 120, 0, 210);
 
 const QEventPoint* pointWithId(const QTouchEvent* event, int id)
 {

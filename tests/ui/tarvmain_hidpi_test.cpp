@@ -83,7 +83,7 @@ TEST(MainWindowAtRatio2, AHeldRotorLightsUpAtTheScreensPixels)
             if (alpha == 0) {
                 ASSERT_EQ(now, unheld.pixelColor(x, y)) << x << "," << y << ": beside the picture";
             } else if (alpha == 255) {
-                EXPECT_NEAR(now.hsvHue(), 40, 12) << x << "," << y << ": amber, not the rotor's blue";
+                EXPECT_NEAR(now.hsvHue(), 30, 15) << x << "," << y << ": orange, not the rotor's blue";
                 ++lit;
             }
         }
