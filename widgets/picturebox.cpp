@@ -30,7 +30,8 @@ void PictureBox::tintPicture()
     tinted_ = picture_.copy();
     QPainter painter(&tinted_);
     painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    painter.fillRect(tinted_.rect(), tint_); // in logical pixels at least the whole picture
+    // Device pixels counted as logical ones: more than enough to cover it.
+    painter.fillRect(tinted_.rect(), tint_);
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

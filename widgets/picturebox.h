@@ -22,7 +22,6 @@ public:
     // A colour laid over the picture's own pixels, its transparent parts
     // left clear; an invalid colour takes it off.
     void setTint(const QColor& tint);
-    const QColor& tint() const { return tint_; }
 
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
