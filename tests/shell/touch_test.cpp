@@ -11,8 +11,6 @@
 namespace tarv::test {
 namespace {
 
-using namespace std::chrono_literals;
-
 // Registered once: Qt keeps every touch screen it has been told of.
 QPointingDevice* touchScreen()
 {
@@ -36,16 +34,19 @@ protected:
         down(w, centre(w));
         up(w, centre(w));
     }
-    // Held until the rotor shows it, or for twice the hold time on a cell,
-    // which shows nothing.
-    void longPress(QWidget* w)
+    // Held until the rotor shows the hold.
+    void holdRotor(QWidget* rotorBox)
     {
-        down(w, centre(w));
-        if (w->objectName().startsWith(QLatin1Char('t')))
-            EXPECT_TRUE(waitFor([&] { return showsHold(w); }));
-        else
-            QTest::qWait(2 * HoldMs);
-        up(w, centre(w));
+        down(rotorBox, centre(rotorBox));
+        EXPECT_TRUE(waitFor([&] { return showsHold(rotorBox); }));
+        up(rotorBox, centre(rotorBox));
+    }
+    // A cell shows nothing: held for twice the hold time.
+    void longPressCell(QWidget* cellBox)
+    {
+        down(cellBox, centre(cellBox));
+        QTest::qWait(2 * HoldMs);
+        up(cellBox, centre(cellBox));
     }
 
     void SetUp() override
@@ -144,7 +145,7 @@ TEST_P(TouchRotors, ARightTurnByTouchIsUndoneAsOneByTheMouse)
         return After{counters(), shownCells(), ScreenCursor::current(), form().UndoEnabled(), clip()};
     };
     const After byMouse = turnAndUndo([this] { release(1, Qt::RightButton); });
-    const After byTouch = turnAndUndo([this] { longPress(rotor(1)); });
+    const After byTouch = turnAndUndo([this] { holdRotor(rotor(1)); });
     EXPECT_EQ(byTouch.cells, oneTurnLayout());
     EXPECT_EQ(byTouch.counters, byMouse.counters);
     EXPECT_EQ(byTouch.cursor, byMouse.cursor);
@@ -200,10 +201,10 @@ TEST_F(Touch, TheMouseHeldTwiceTheHoldTimeStillTurnsLeft)
 TEST_F(Touch, ALongPressOnACellPicksUpAndASecondPutsDown)
 {
     newGame(Difficulty::Leicht, oneSwapLayout());
-    longPress(cell(5));
+    longPressCell(cell(5));
     EXPECT_TRUE(state().PieceSelected);
     EXPECT_EQ(ScreenCursor::current(), 2);
-    longPress(cell(5));
+    longPressCell(cell(5));
     EXPECT_FALSE(state().PieceSelected);
     EXPECT_EQ(ScreenCursor::current(), 0);
     EXPECT_EQ(counters(), (QStringList{"30", "0", "5"}));
@@ -236,7 +237,7 @@ TEST_F(Touch, ARoundIsWonByTouchAlone)
     tap(cell(4));
     tap(cell(7));
     EXPECT_EQ(counters(), (QStringList{"29", "0", "5"}));
-    longPress(rotor(1));
+    holdRotor(rotor(1));
     EXPECT_EQ(shownCells(), Cells{});
     EXPECT_EQ(counters(), (QStringList{"0", "680", "5"}));
     EXPECT_TRUE(widget("bweiter")->isVisible());
