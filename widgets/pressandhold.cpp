@@ -39,16 +39,29 @@ void PressAndHold::watch(PictureBox* box)
 bool PressAndHold::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<PictureBox*>(watched);
-    if (!box || !isTouchInput(event))
+    const InputKind kind = inputKind(event);
+    if (!box || (kind != InputKind::Finger && kind != InputKind::Pen))
         return false;
-    return event->isSinglePointEvent() ? mouseEvent(box, event) : touchEvent(box, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return mouseEvent(box, static_cast<QMouseEvent*>(event));
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return touchEvent(box, static_cast<QTouchEvent*>(event));
+    default:
+        return false;
+    }
 }
 
 // While Qt hands the box touches, it makes no mouse events of them.
-bool PressAndHold::touchEvent(PictureBox* box, QEvent* event)
+bool PressAndHold::touchEvent(PictureBox* box, QTouchEvent* touch)
 {
-    auto* touch = static_cast<QTouchEvent*>(event);
-    switch (event->type()) {
+    switch (touch->type()) {
     case QEvent::TouchBegin:
         // A second finger elsewhere changes nothing of the first one's press.
         if (!box_ && !touch->points().isEmpty()) {
@@ -59,7 +72,7 @@ bool PressAndHold::touchEvent(PictureBox* box, QEvent* event)
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
         if (const QEventPoint* point = box == box_ ? pointWithId(touch, touchPoint_) : nullptr) {
-            if (point->state() == QEventPoint::Released || event->type() == QEvent::TouchEnd)
+            if (point->state() == QEventPoint::Released || touch->type() == QEvent::TouchEnd)
                 lift(point->position());
             else
                 move(point->position());
@@ -72,16 +85,15 @@ bool PressAndHold::touchEvent(PictureBox* box, QEvent* event)
     default:
         return false;
     }
-    event->accept();
+    touch->accept();
     return true;
 }
 
 // Mouse events made from a finger or a pen, where the box is not handed the
 // touch itself. Only the tip is a finger: a pen's side buttons stay buttons.
-bool PressAndHold::mouseEvent(PictureBox* box, QEvent* event)
+bool PressAndHold::mouseEvent(PictureBox* box, const QMouseEvent* mouse)
 {
-    const auto* mouse = static_cast<const QMouseEvent*>(event);
-    switch (event->type()) {
+    switch (mouse->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: // two quick taps are two taps
         if (mouse->button() != Qt::LeftButton)

@@ -8,6 +8,8 @@
 #include <QTimer>
 
 class QEvent;
+class QMouseEvent;
+class QTouchEvent;
 
 namespace tarv {
 class PictureBox;
@@ -43,8 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool touchEvent(PictureBox* box, QEvent* event);
-    bool mouseEvent(PictureBox* box, QEvent* event);
+    bool touchEvent(PictureBox* box, QTouchEvent* touch);
+    bool mouseEvent(PictureBox* box, const QMouseEvent* mouse);
     void press(PictureBox* box, QPointF at);
     void move(QPointF to);
     void lift(QPointF at);

@@ -48,14 +48,16 @@ void show(int number)
 }
 
 // Sees every event of the application: touches arrive at whichever widget or
-// window the finger is on, the mouse's moves at the window alone.
+// window the finger is on, the mouse's moves at the window alone. A pen
+// moves the pointer as the mouse does, so it shows the cursor.
 class TouchWatch : public QObject {
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        const bool touch = isTouchInput(event);
-        if (touch != state().touched && (touch || isMouseInput(event))) {
-            state().touched = touch;
+        const InputKind kind = inputKind(event);
+        const bool finger = kind == InputKind::Finger;
+        if (finger != state().touched && (finger || kind == InputKind::Mouse || kind == InputKind::Pen)) {
+            state().touched = finger;
             show(state().number);
         }
         return false;

@@ -4,53 +4,39 @@
 #include <QPointingDevice>
 
 namespace tarv {
-namespace {
 
-bool isMouseEvent(const QEvent* event)
+InputKind inputKind(const QEvent* event)
 {
+    if (!event->isPointerEvent())
+        return InputKind::Other;
+    const QPointingDevice* device = static_cast<const QPointerEvent*>(event)->pointingDevice();
+    switch (device ? device->type() : QInputDevice::DeviceType::Unknown) {
+    case QInputDevice::DeviceType::TouchScreen:
+        return InputKind::Finger;
+    case QInputDevice::DeviceType::Stylus:
+    case QInputDevice::DeviceType::Airbrush:
+        return InputKind::Pen;
+    default:
+        break;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        return true;
+        break;
     default:
-        return false;
+        return InputKind::Other;
     }
-}
-
-bool fromTouchDevice(const QPointerEvent* event)
-{
-    const QPointingDevice* device = event->pointingDevice();
-    if (!device)
-        return false;
-    switch (device->type()) {
-    case QInputDevice::DeviceType::TouchScreen:
-    case QInputDevice::DeviceType::Stylus:
-    case QInputDevice::DeviceType::Airbrush:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
-bool isTouchInput(const QEvent* event)
-{
-    if (!event->isPointerEvent())
-        return false;
-    const auto* pointer = static_cast<const QPointerEvent*>(event);
-    if (fromTouchDevice(pointer))
-        return true;
     // Some platforms make mouse events from touches and name only the core
     // pointer as their device; the source still tells.
-    if (!isMouseEvent(event))
-        return false;
-    const Qt::MouseEventSource source = static_cast<const QMouseEvent*>(event)->source();
-    return source == Qt::MouseEventSynthesizedBySystem || source == Qt::MouseEventSynthesizedByQt;
+    switch (static_cast<const QMouseEvent*>(event)->source()) {
+    case Qt::MouseEventSynthesizedBySystem:
+    case Qt::MouseEventSynthesizedByQt:
+        return InputKind::Finger;
+    default:
+        return InputKind::Mouse;
+    }
 }
-
-bool isMouseInput(const QEvent* event) { return isMouseEvent(event) && !isTouchInput(event); }
 
 } // namespace tarv

@@ -4,13 +4,17 @@ class QEvent;
 
 namespace tarv {
 
-// A finger on a touch screen or a pen, whether Qt hands it over as a touch
-// event or as a mouse event made from one. Told by the device and the
-// event's source, never by timing: a mouse, a touchpad or a trackball is
-// no touch, however long its button stays down.
-bool isTouchInput(const QEvent* event);
+// Which pointing device an input event comes from, whether Qt hands it over
+// as a touch or tablet event or as a mouse event made from one. Told by the
+// device and the event's source, never by timing: a mouse, a touchpad or a
+// trackball is a mouse, however long its button stays down.
+enum class InputKind {
+    Other,  // no pointer's input, or a touchpad's raw fingers
+    Mouse,  // moves the pointer on the screen
+    Pen,    // also moves the pointer, but has no right button at hand
+    Finger, // a touch screen: no pointer stands where it lifts
+};
 
-// A pointer the player moves on the screen: a mouse, touchpad or trackball.
-bool isMouseInput(const QEvent* event);
+InputKind inputKind(const QEvent* event);
 
 } // namespace tarv

@@ -212,9 +212,9 @@ TEST_F(Touch, ALongPressOnACellPicksUpAndASecondPutsDown)
     EXPECT_TRUE(script.seen().empty());
 }
 
-// The move cursors belong to the mouse: after a touch no shape stands where
-// the finger lifted, until the mouse moves again.
-TEST_F(Touch, ATouchLeavesNoCursorStandingTheMouseBringsItBack)
+// The move cursors belong to the pointer: after a touch no shape stands where
+// the finger lifted, until the mouse or a pen moves it again.
+TEST_F(Touch, ATouchLeavesNoCursorStandingAPointerBringsItBack)
 {
     newGame(Difficulty::Leicht, oneSwapLayout());
     mouseMoveTo(QPoint(5, 5));
@@ -224,10 +224,16 @@ TEST_F(Touch, ATouchLeavesNoCursorStandingTheMouseBringsItBack)
     EXPECT_EQ(form().cursor().shape(), Qt::BlankCursor);
     mouseMoveTo(QPoint(10, 10));
     EXPECT_EQ(form().cursor().shape(), Qt::BitmapCursor) << "the program's own move cursor";
+
     tap(cell(5));
+    EXPECT_EQ(ScreenCursor::current(), 0);
     EXPECT_EQ(form().cursor().shape(), Qt::BlankCursor);
-    mouseMoveTo(QPoint(5, 5));
-    EXPECT_EQ(form().cursor().shape(), Qt::ArrowCursor);
+    const QPointingDevice pen(QStringLiteral("pen"), 4242, QInputDevice::DeviceType::Stylus,
+                              QPointingDevice::PointerType::Pen, QInputDevice::Capability::Position, 1, 2);
+    QMouseEvent hover(QEvent::MouseMove, QPointF(20, 20), QPointF(20, 20), form().mapToGlobal(QPointF(20, 20)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier, Qt::MouseEventSynthesizedByQt, &pen);
+    QApplication::sendEvent(form().windowHandle(), &hover);
+    EXPECT_EQ(form().cursor().shape(), Qt::ArrowCursor) << "a hovering pen shows where it points";
 }
 
 // Dealt so that only a swap and a right turn win within two moves.

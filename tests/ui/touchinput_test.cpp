@@ -1,5 +1,5 @@
-// Which pointer an event comes from: fingers and pens are touches, whether as
-// touch events or as the mouse events made of them; the rest is the mouse.
+// Which pointing device an event comes from, whether as a touch event or as
+// the mouse events made of one: the device says it, or else the source.
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
@@ -27,19 +27,21 @@ struct Case {
     Type type;
     Pointer pointer;
     Qt::MouseEventSource source;
-    bool touch;
+    InputKind kind;
 };
 
 TEST(TouchInput, MouseEventsAreToldByTheirDeviceAndSource)
 {
     const Case cases[] = {
-        {"mouse", Type::Mouse, Pointer::Generic, Qt::MouseEventNotSynthesized, false},
-        {"touchpad moving the pointer", Type::TouchPad, Pointer::Finger, Qt::MouseEventNotSynthesized, false},
-        {"touch screen", Type::TouchScreen, Pointer::Finger, Qt::MouseEventSynthesizedByQt, true},
-        {"pen", Type::Stylus, Pointer::Pen, Qt::MouseEventSynthesizedByQt, true},
-        {"airbrush", Type::Airbrush, Pointer::Pen, Qt::MouseEventNotSynthesized, true},
-        {"made of a touch by the platform", Type::Mouse, Pointer::Generic, Qt::MouseEventSynthesizedBySystem, true},
-        {"made by the program itself", Type::Mouse, Pointer::Generic, Qt::MouseEventSynthesizedByApplication, false},
+        {"mouse", Type::Mouse, Pointer::Generic, Qt::MouseEventNotSynthesized, InputKind::Mouse},
+        {"touchpad moving the pointer", Type::TouchPad, Pointer::Finger, Qt::MouseEventNotSynthesized, InputKind::Mouse},
+        {"touch screen", Type::TouchScreen, Pointer::Finger, Qt::MouseEventSynthesizedByQt, InputKind::Finger},
+        {"pen", Type::Stylus, Pointer::Pen, Qt::MouseEventSynthesizedByQt, InputKind::Pen},
+        {"airbrush", Type::Airbrush, Pointer::Pen, Qt::MouseEventNotSynthesized, InputKind::Pen},
+        {"made of a touch by the platform", Type::Mouse, Pointer::Generic, Qt::MouseEventSynthesizedBySystem,
+         InputKind::Finger},
+        {"made by the program itself", Type::Mouse, Pointer::Generic, Qt::MouseEventSynthesizedByApplication,
+         InputKind::Mouse},
     };
     qint64 id = 9000;
     for (const Case& c : cases) {
@@ -48,25 +50,21 @@ TEST(TouchInput, MouseEventsAreToldByTheirDeviceAndSource)
             const QMouseEvent event(type, QPointF(5, 5), QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                                     type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                                     Qt::NoModifier, c.source, from);
-            EXPECT_EQ(isTouchInput(&event), c.touch) << c.what;
-            EXPECT_EQ(isMouseInput(&event), !c.touch) << c.what;
+            EXPECT_EQ(inputKind(&event), c.kind) << c.what;
         }
     }
 }
 
-TEST(TouchInput, TouchEventsOfATouchScreenAreTouchesThoseOfATouchpadNot)
+TEST(TouchInput, TouchEventsOfATouchScreenAreFingersThoseOfATouchpadNothing)
 {
     const QEventPoint point(1, QEventPoint::Pressed, QPointF(5, 5), QPointF(5, 5));
     const QTouchEvent screen(QEvent::TouchBegin, device(Type::TouchScreen, Pointer::Finger, 9100), Qt::NoModifier,
                              {point});
     const QTouchEvent pad(QEvent::TouchBegin, device(Type::TouchPad, Pointer::Finger, 9101), Qt::NoModifier, {point});
-    EXPECT_TRUE(isTouchInput(&screen));
-    EXPECT_FALSE(isTouchInput(&pad));
-    EXPECT_FALSE(isMouseInput(&screen));
-    EXPECT_FALSE(isMouseInput(&pad));
+    EXPECT_EQ(inputKind(&screen), InputKind::Finger);
+    EXPECT_EQ(inputKind(&pad), InputKind::Other);
     const QEvent other(QEvent::Paint);
-    EXPECT_FALSE(isTouchInput(&other));
-    EXPECT_FALSE(isMouseInput(&other));
+    EXPECT_EQ(inputKind(&other), InputKind::Other);
 }
 
 } // namespace
