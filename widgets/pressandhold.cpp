@@ -63,8 +63,9 @@ bool PressAndHold::touchEvent(PictureBox* box, QTouchEvent* touch)
 {
     switch (touch->type()) {
     case QEvent::TouchBegin:
-        // A second finger elsewhere changes nothing of the first one's press.
-        if (!box_ && !touch->points().isEmpty()) {
+        // The latest finger down counts, so a press whose end went astray
+        // (to a box that was opened meanwhile) cannot hold the rotors.
+        if (!touch->points().isEmpty()) {
             press(box, touch->points().first().position());
             touchPoint_ = touch->points().first().id();
         }

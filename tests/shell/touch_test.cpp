@@ -187,6 +187,26 @@ TEST_P(TouchRotors, AFingerThatLeavesOrSlidesTurnsNothing)
 INSTANTIATE_TEST_SUITE_P(, TouchRotors, ::testing::Values(Delivery::Touches, Delivery::MouseFromTouches),
                          [](const auto& info) { return std::string(nameOf(info.param)); });
 
+// A finger that stays down, or whose lift went astray, holds no rotor: the
+// next finger turns the rotor it taps, and the first one's lift turns nothing.
+TEST_F(Touch, TheLatestFingerCounts)
+{
+    newGame(Difficulty::Mittel, mixedLayout());
+    const Cells left = [this] {
+        release(2, Qt::LeftButton);
+        const Cells turned = shownCells();
+        undoKey();
+        return turned;
+    }();
+    down(rotor(1), centre(rotor(1)));
+    QTest::touchEvent(&form(), touchScreen()).stationary(0).press(1, centre(rotor(2)), rotor(2));
+    QTest::touchEvent(&form(), touchScreen()).stationary(0).release(1, centre(rotor(2)), rotor(2));
+    EXPECT_EQ(shownCells(), left);
+    up(rotor(1), centre(rotor(1)));
+    EXPECT_EQ(shownCells(), left);
+    EXPECT_FALSE(showsHold(rotor(1)));
+}
+
 TEST_F(Touch, TheMouseHeldTwiceTheHoldTimeStillTurnsLeft)
 {
     newGame(Difficulty::Mittel, oneTurnLayout());
