@@ -156,8 +156,11 @@ private:
         const size_t queued = granted->tlength - std::min<size_t>(writable, granted->tlength);
         const size_t room = granted->maxlength > queued ? granted->maxlength - queued : 0;
         const size_t count = std::min(room, size_t(samples_.size() - written_));
-        if (count > 0 &&
-            pa_stream_write(stream_, samples_.constData() + written_, count, nullptr, 0, PA_SEEK_RELATIVE) == 0)
+        // A running stream that ran empty has read on past what was written
+        // last: a sound starts where the server reads next, or its first
+        // milliseconds would fall behind the reader and be skipped.
+        const pa_seek_mode_t seek = written_ == 0 ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
+        if (count > 0 && pa_stream_write(stream_, samples_.constData() + written_, count, nullptr, 0, seek) == 0)
             written_ += qsizetype(count);
     }
 
