@@ -13,12 +13,24 @@ namespace tarv {
 namespace {
 
 // The latency the stream asks for, in milliseconds (PA_STREAM_ADJUST_LATENCY).
-constexpr int BufferMilliseconds = 10;
+// Each sound is written whole the moment it starts, so no size lets the
+// server run dry mid-sound; the size sets how soon a sound is heard, and how
+// often the server wakes while the stream is open. Measured at a null sink's
+// monitor (bench/README.md):
+// - PulseAudio mixes in steps of about the latency asked for, and a sound
+//   waits for the next step: 5 ms starts it 1.9 ms after the click (median),
+//   10 ms 2.4 ms, 20 ms 2.8 ms, 40 ms 6.7 ms.
+// - PipeWire (pipewire-pulse) makes a quarter of it the graph's quantum, but
+//   never less than its pulse.min.quantum of 256 samples at 48 kHz (5.3 ms):
+//   5, 10 and 20 ms all get that floor and start a sound alike (about 11 ms
+//   on PipeWire 0.3, 7.5 ms on 1.4), 40 ms gets twice it. Only the floor
+//   itself, a server setting, would make PipeWire sooner.
+constexpr int BufferMilliseconds = 5;
 
 // How long a stream stays after its last sound. Making one costs 12 to 15 ms
 // on PipeWire (the session manager links it) against under 1 ms on
-// PulseAudio; a player's clicks come closer together than this, and a stream
-// left open keeps PipeWire's graph at our small quantum.
+// PulseAudio; a player's clicks come closer together than this. Longer would
+// keep PipeWire's whole graph at our small quantum for nothing.
 constexpr pa_usec_t KeepStreamUsec = 1000 * PA_USEC_PER_MSEC;
 
 class LoopLock {
