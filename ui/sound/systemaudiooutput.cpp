@@ -19,11 +19,11 @@ namespace {
 // monitor (bench/README.md):
 // - PulseAudio mixes in steps of about the latency asked for, and a sound
 //   waits for the next step: 5 ms starts it 1.9 ms after the click (median),
-//   10 ms 2.4 ms, 20 ms 2.8 ms, 40 ms 6.7 ms.
+//   10 ms 2.4 ms, 20 ms 2.8 to 3.5 ms, 40 ms 2.7 to 6.7 ms.
 // - PipeWire (pipewire-pulse) makes a quarter of it the graph's quantum, but
 //   never less than its pulse.min.quantum of 256 samples at 48 kHz (5.3 ms):
 //   5, 10 and 20 ms all get that floor and start a sound alike (about 11 ms
-//   on PipeWire 0.3, 7.5 ms on 1.4), 40 ms gets twice it. Only the floor
+//   on PipeWire 0.3, 7.7 ms on 1.4), 40 ms gets twice it. Only the floor
 //   itself, a server setting, would make PipeWire sooner.
 constexpr int BufferMilliseconds = 5;
 
