@@ -39,7 +39,7 @@ done
 [ -n "$seen" ] || { echo "no stream while the sound played"; exit 1; }
 [ -n "$gone" ] || { echo "the stream stayed open until the program ended"; exit 1; }
 kill -0 "$player" 2>/dev/null || { echo "the program ended before its stream was seen closed"; exit 1; }
-echo "stream closed $((gone - start)) ms after the sound was asked for"
+echo "stream closed $((gone - start)) ms after the program started"
 # Well before the probe's 4 s are up: about a second after the sound.
 ((gone - start < 2500)) || { echo "closed too late"; exit 1; }
 wait "$player"

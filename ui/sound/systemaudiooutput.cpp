@@ -114,8 +114,8 @@ public:
         playing_ = false;
     }
 
-    // The stream runs on between sounds: uncorking a stream costs PipeWire
-    // several milliseconds, writing to a running one nothing.
+    // Uncorked once; the stream then runs on between sounds, so a sound is
+    // written into a stream that already plays and waits for nothing.
     void play()
     {
         if (!stream_)
