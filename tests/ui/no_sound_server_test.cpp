@@ -1,10 +1,8 @@
-// A machine without a sound server: Qt finds no output device. A sound
-// request must say so, and nothing may crash (Qt 6 has crashed here before).
+// A machine without a sound server: there is no output device. A sound
+// request must say so, and nothing may crash.
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QTemporaryDir>
 
 #include "game/error.h"
@@ -24,7 +22,6 @@ TEST(NoSoundServer, SoundRequestsRaiseTheDeviceError)
     qputenv("PULSE_SERVER", "unix:/nonexistent/tarv/native");
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     qtApp();
-    ASSERT_TRUE(QMediaDevices::audioOutputs().isEmpty());
 
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dataDir());

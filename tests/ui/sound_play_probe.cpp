@@ -1,6 +1,8 @@
 // Helper of the end-to-end sound test.
-//   sound_play_probe play DIRECTORY KIND   plays that kind through the real
-//                                           output, from DIRECTORY, to its end
+//   sound_play_probe play DIRECTORY KIND [STAY_MS]
+//                                           plays that kind through the real
+//                                           output, from DIRECTORY, to its end,
+//                                           and keeps the output STAY_MS more
 //   sound_play_probe tone DIRECTORY MS      writes a 1 kHz tone of MS ms as
 //                                           DIRECTORY/Select.wav and plays it
 //   sound_play_probe loud RECORDING.raw     succeeds when the recording (16-bit
@@ -26,7 +28,7 @@ namespace {
 
 const char* const FileOfKind[] = {"Change.wav", "Select.wav", "Turn.wav", "undo.wav", "victory.wav", "hoppla.wav"};
 
-int play(int argc, char** argv, const QString& dir, unsigned kind)
+int play(int argc, char** argv, const QString& dir, unsigned kind, int stayMillis = 0)
 {
     QCoreApplication app(argc, argv);
     QDir::setCurrent(dir);
@@ -41,15 +43,11 @@ int play(int argc, char** argv, const QString& dir, unsigned kind)
             return 1;
         }
         // Past the sound's end, with time for the server to play out its tail.
-        QTimer::singleShot(millis + 700, &app, &QCoreApplication::quit);
+        QTimer::singleShot(millis + 700 + stayMillis, &app, &QCoreApplication::quit);
         app.exec();
     }
     std::printf("played %s (%d ms)\n", FileOfKind[kind - 1], millis);
-    std::fflush(stdout);
-    // Qt 6.4's PulseAudio engine can crash as the process exits, a few runs
-    // in a hundred: its thread still polls while the engine is torn down.
-    // That is Qt's, not what this probe checks.
-    std::quick_exit(0);
+    return 0;
 }
 
 // Half-scale 16-bit mono at 44.1 kHz.
@@ -89,12 +87,14 @@ int loud(const QString& path)
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "play" && argc == 4 && std::stoul(argv[3]) >= 1 && std::stoul(argv[3]) <= 6)
-        return play(argc, argv, QString::fromLocal8Bit(argv[2]), unsigned(std::stoul(argv[3])));
+    if (mode == "play" && (argc == 4 || argc == 5) && std::stoul(argv[3]) >= 1 && std::stoul(argv[3]) <= 6)
+        return play(argc, argv, QString::fromLocal8Bit(argv[2]), unsigned(std::stoul(argv[3])),
+                    argc == 5 ? std::stoi(argv[4]) : 0);
     if (mode == "tone" && argc == 4 && std::stoi(argv[3]) > 0)
         return tone(argc, argv, QString::fromLocal8Bit(argv[2]), std::stoi(argv[3]));
     if (mode == "loud" && argc == 3)
         return loud(QString::fromLocal8Bit(argv[2]));
-    std::fprintf(stderr, "usage: %s play DIRECTORY KIND | tone DIRECTORY MS | loud RECORDING.raw\n", argv[0]);
+    std::fprintf(stderr, "usage: %s play DIRECTORY KIND [STAY_MS] | tone DIRECTORY MS | loud RECORDING.raw\n",
+                 argv[0]);
     return 2;
 }

@@ -21,9 +21,10 @@ public:
     virtual void close() = 0;
 };
 
-// The default output device of the sound system (QAudioSink on QMediaDevices).
-// Qt Multimedia and the sound libraries behind it live in a module beside the
-// program, loaded by the first call, so they cost the game's start nothing.
+// The sound server's default sink, through libpulse (PulseAudio, or PipeWire
+// through pipewire-pulse). libpulse and what it pulls in live in a module
+// beside the program, loaded by the first call, so they cost the game's start
+// nothing.
 // Without the module the output reports that there is no device.
 std::unique_ptr<AudioOutput> makeSystemAudioOutput();
 

@@ -1,11 +1,9 @@
 #include "ui/sound/systemaudiooutput.h"
 
-#include <QAbstractEventDispatcher>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
-#include <QTimer>
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <utility>
 
 #include "game/error.h"
 #include "ui/sound/sounderrors.h"
@@ -14,117 +12,296 @@
 namespace tarv {
 namespace {
 
-// The sound server still holds about a tenth of a second of sound when the
-// sink reports that it ran out of data; stopping then would cut the tail off.
-constexpr int DrainMilliseconds = 300;
+// The latency the stream asks for, in milliseconds (PA_STREAM_ADJUST_LATENCY).
+// Each sound is written whole the moment it starts, so no size lets the
+// server run dry mid-sound; the size sets how soon a sound is heard, and how
+// often the server wakes while the stream is open. Measured at a null sink's
+// monitor (bench/README.md):
+// - PulseAudio mixes in steps of about the latency asked for, and a sound
+//   waits for the next step: 5 ms starts it 1.9 ms after the click (median),
+//   10 ms 2.4 ms, 20 ms 2.8 to 3.5 ms, 40 ms 2.7 to 6.7 ms.
+// - PipeWire (pipewire-pulse) makes a quarter of it the graph's quantum, but
+//   never less than its pulse.min.quantum of 256 samples at 48 kHz (5.3 ms):
+//   5, 10 and 20 ms all get that floor and start a sound alike (about 11 ms
+//   on PipeWire 0.3, 7.7 ms on 1.4), 40 ms gets twice it. Only the floor
+//   itself, a server setting, would make PipeWire sooner.
+constexpr int BufferMilliseconds = 5;
 
-// The server's buffer for a sound, in milliseconds. The whole sound is
-// written the moment it starts, so no size lets the server run dry: the size
-// only sets the latency the server aims for and how much it waits for before
-// it begins (of 40 ms it grants 30 and waits for 20). 10, 40 and 80 ms start
-// a sound equally soon after the click (about 3 ms at a null sink's monitor);
-// 40 ms keeps the wait well below the shortest sound and the latency within
-// what a desktop's sound server keeps up with. Qt's default would wait for
-// 125 ms, longer than the whole of Select.wav.
-constexpr int BufferMilliseconds = 40;
+// How long a stream stays after its last sound. Making one costs 12 to 15 ms
+// on PipeWire (the session manager links it) against under 1 ms on
+// PulseAudio; a player's clicks come closer together than this. Longer would
+// keep PipeWire's whole graph at our small quantum for nothing.
+constexpr pa_usec_t KeepStreamUsec = 1000 * PA_USEC_PER_MSEC;
 
-// A sink given up: deleted after `delay` ms, from the event loop, since
-// deleting a sink runs Qt's event loop and must not happen inside a request.
-class RetiredSink : public QObject {
+class LoopLock {
 public:
-    RetiredSink(std::unique_ptr<QAudioSink> sink, int delay, QObject* owner) : QObject(owner), sink_(std::move(sink))
-    {
-        QTimer::singleShot(delay, this, &QObject::deleteLater);
-    }
-    ~RetiredSink() override { sink_->stop(); }
+    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
+    ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
+    LoopLock(const LoopLock&) = delete;
+    LoopLock& operator=(const LoopLock&) = delete;
 
 private:
-    std::unique_ptr<QAudioSink> sink_;
+    pa_threaded_mainloop* loop_;
 };
 
-QAudioFormat formatOf(const WavSound& sound)
+void wakeWaiter(pa_threaded_mainloop* loop)
 {
-    QAudioFormat format;
-    format.setSampleRate(sound.sampleRate);
-    format.setChannelCount(sound.channels);
-    format.setSampleFormat(sound.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    return format;
+    pa_threaded_mainloop_signal(loop, 0);
+}
+
+void forget(pa_operation* operation)
+{
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+} // namespace
+
+// A playback stream in one sample format, kept for the sounds that follow
+// until it has been idle for KeepStreamUsec. Made, used and deleted with the
+// loop's lock held; its callbacks run on the loop.
+class Playback {
+public:
+    Playback(pa_threaded_mainloop* loop, pa_context* context, const pa_sample_spec& spec)
+        : loop_(loop), context_(context), spec_(spec), stream_(pa_stream_new(context, "Tarv", &spec, nullptr))
+    {
+        if (!stream_)
+            return;
+        pa_stream_set_state_callback(stream_, &Playback::stateChanged, this);
+        pa_stream_set_write_callback(stream_, &Playback::writeRequested, this);
+    }
+    ~Playback() { release(); }
+    Playback(const Playback&) = delete;
+    Playback& operator=(const Playback&) = delete;
+
+    bool takes(const pa_sample_spec& spec) const
+    {
+        return stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY && pa_sample_spec_equal(&spec, &spec_);
+    }
+
+    // Asks the server for the stream, corked, and waits until it is made or
+    // refused.
+    bool connect()
+    {
+        if (!stream_)
+            return false;
+        pa_buffer_attr wanted;
+        wanted.maxlength = uint32_t(-1);
+        wanted.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(BufferMilliseconds) * PA_USEC_PER_MSEC, &spec_));
+        // Played as soon as it is written, and never held back for a level.
+        wanted.prebuf = 0;
+        wanted.minreq = uint32_t(-1);
+        wanted.fragsize = uint32_t(-1);
+        const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
+        if (pa_stream_connect_playback(stream_, nullptr, &wanted, flags, nullptr, nullptr) < 0)
+            return false;
+        pa_stream_state_t state;
+        while ((state = pa_stream_get_state(stream_)) != PA_STREAM_READY) {
+            if (!PA_STREAM_IS_GOOD(state))
+                return false;
+            pa_threaded_mainloop_wait(loop_);
+        }
+        return true;
+    }
+
+    // Takes this sound in place of whatever the stream still held.
+    void load(QByteArray samples)
+    {
+        cancelClosing();
+        forget(pa_stream_flush(stream_, nullptr, nullptr));
+        samples_ = std::move(samples);
+        written_ = 0;
+        playing_ = false;
+    }
+
+    // Uncorked once; the stream then runs on between sounds, so a sound is
+    // written into a stream that already plays and waits for nothing.
+    void play()
+    {
+        if (!stream_)
+            return;
+        if (pa_stream_is_corked(stream_) == 1)
+            forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
+        playing_ = true;
+        write();
+        // The server starts a sound within the latency it granted; the margin
+        // lets it play out whole before the sound counts as ended.
+        endsAt_ = pa_rtclock_now() + pa_bytes_to_usec(uint64_t(samples_.size()), &spec_) +
+                  2 * pa_usec_t(BufferMilliseconds) * PA_USEC_PER_MSEC;
+        closeAt(endsAt_ + KeepStreamUsec);
+    }
+
+    // Silences a sound that still plays at once; one that has ended keeps
+    // the stream for its time.
+    void stop()
+    {
+        if (!stream_)
+            return;
+        const pa_usec_t now = pa_rtclock_now();
+        if (playing_ && now < endsAt_) {
+            forget(pa_stream_flush(stream_, nullptr, nullptr));
+            playing_ = false;
+            closeAt(now + KeepStreamUsec);
+        } else if (!closing_) {
+            closeAt(now + KeepStreamUsec);
+        }
+    }
+
+private:
+    static void stateChanged(pa_stream*, void* self) { wakeWaiter(static_cast<Playback*>(self)->loop_); }
+    static void writeRequested(pa_stream*, size_t, void* self) { static_cast<Playback*>(self)->write(); }
+    static void keptLongEnough(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)
+    {
+        static_cast<Playback*>(self)->release();
+    }
+
+    // All that the server takes at once, not just what it asks for, so that a
+    // busy machine cannot leave the stream without data mid-sound.
+    void write()
+    {
+        if (!playing_ || written_ == samples_.size())
+            return;
+        const pa_buffer_attr* granted = pa_stream_get_buffer_attr(stream_);
+        const size_t writable = pa_stream_writable_size(stream_);
+        if (!granted || writable == size_t(-1))
+            return;
+        const size_t queued = granted->tlength - std::min<size_t>(writable, granted->tlength);
+        const size_t room = granted->maxlength > queued ? granted->maxlength - queued : 0;
+        const size_t count = std::min(room, size_t(samples_.size() - written_));
+        // A running stream that ran empty has read on past what was written
+        // last: a sound starts where the server reads next, or its first
+        // milliseconds would fall behind the reader and be skipped.
+        const pa_seek_mode_t seek = written_ == 0 ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
+        if (count > 0 && pa_stream_write(stream_, samples_.constData() + written_, count, nullptr, 0, seek) == 0)
+            written_ += qsizetype(count);
+    }
+
+    void closeAt(pa_usec_t when)
+    {
+        if (closing_)
+            pa_context_rttime_restart(context_, closing_, when);
+        else
+            closing_ = pa_context_rttime_new(context_, when, &Playback::keptLongEnough, this);
+    }
+
+    void cancelClosing()
+    {
+        if (closing_)
+            pa_threaded_mainloop_get_api(loop_)->time_free(std::exchange(closing_, nullptr));
+    }
+
+    // Gives the stream back, so that the server holds nothing of ours while
+    // no sound plays.
+    void release()
+    {
+        cancelClosing();
+        if (!stream_)
+            return;
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(std::exchange(stream_, nullptr));
+    }
+
+    pa_threaded_mainloop* loop_;
+    pa_context* context_;
+    pa_sample_spec spec_;
+    pa_stream* stream_;
+    QByteArray samples_;
+    qsizetype written_ = 0;
+    bool playing_ = false;
+    pa_usec_t endsAt_ = 0;
+    pa_time_event* closing_ = nullptr;
+};
+
+namespace {
+
+pa_sample_spec specOf(const WavSound& sound)
+{
+    pa_sample_spec spec{};
+    spec.format = sound.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    spec.rate = uint32_t(sound.sampleRate);
+    spec.channels = uint8_t(sound.channels);
+    return spec;
 }
 
 } // namespace
 
 SystemAudioOutput::SystemAudioOutput()
+    : loop_(pa_threaded_mainloop_new()), context_(pa_context_new(pa_threaded_mainloop_get_api(loop_), "Tarv"))
 {
-    // Connecting to the sound server takes some 10 to 25 ms: do it now, not
-    // in the first sound request.
-    QMediaDevices::defaultAudioOutput();
+    // Connecting takes some 10 to 25 ms: it begins now, and the first sound
+    // request waits only for what is left of it.
+    pa_context_set_state_callback(
+        context_, [](pa_context*, void* loop) { wakeWaiter(static_cast<pa_threaded_mainloop*>(loop)); }, loop_);
+    pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr);
+    pa_threaded_mainloop_start(loop_);
 }
 
 SystemAudioOutput::~SystemAudioOutput()
 {
-    close();
+    {
+        LoopLock lock(loop_);
+        playback_.reset();
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+    }
+    pa_threaded_mainloop_stop(loop_);
+    pa_context_unref(context_);
+    pa_threaded_mainloop_free(loop_);
+}
+
+// Waits until the connection is made or has failed; the lock is held.
+bool SystemAudioOutput::connected()
+{
+    // Still unconnected after the constructor: the connect call itself failed.
+    pa_context_state_t state;
+    while ((state = pa_context_get_state(context_)) != PA_CONTEXT_READY) {
+        if (!PA_CONTEXT_IS_GOOD(state))
+            return false;
+        pa_threaded_mainloop_wait(loop_);
+    }
+    return true;
 }
 
 void SystemAudioOutput::open(const WavSound& sound)
 {
-    close();
-    // With no sound server Qt reports a null default device; a sink made on it
-    // has crashed Qt 6 before, so none is made.
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
+    LoopLock lock(loop_);
+    if (!connected())
         throw NoAudioDevice();
-    const QAudioFormat format = formatOf(sound);
-    if (!device.isFormatSupported(format))
+    const pa_sample_spec spec = specOf(sound);
+    if (!pa_sample_spec_valid(&spec))
         throw Error(soundtext::Unknown);
-
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    if (sink_->error() != QAudio::NoError) {
-        close();
-        throw Error(soundtext::Unknown);
+    if (!playback_ || !playback_->takes(spec)) {
+        playback_ = std::make_unique<Playback>(loop_, context_, spec);
+        if (!playback_->connect()) {
+            playback_.reset();
+            if (!connected())
+                throw NoAudioDevice();
+            throw Error(soundtext::Unknown);
+        }
     }
-    sink_->setBufferSize(format.bytesForDuration(BufferMilliseconds * 1000));
-    samples_ = sound.samples;
+    playback_->load(sound.samples);
 }
 
 void SystemAudioOutput::start()
 {
-    if (!sink_)
-        return;
-    // Written at once rather than pulled by Qt, which would first wait for
-    // its 20 ms timer and then feed the server piece by piece.
-    QIODevice* stream = sink_->start();
-    if (!stream)
-        return;
-    // The server starts only once it holds most of its buffer: a shorter
-    // sound is made up to the buffer with silence, or it would never start.
-    const qsizetype missing = sink_->bufferSize() - samples_.size();
-    if (missing > 0) {
-        const char silence = sink_->format().sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
-        stream->write(samples_ + QByteArray(missing, silence));
-    } else {
-        stream->write(samples_);
-    }
+    LoopLock lock(loop_);
+    if (playback_)
+        playback_->play();
 }
 
 void SystemAudioOutput::close()
 {
-    if (!sink_)
-        return;
-    const bool endedByItself = sink_->state() == QAudio::IdleState;
-    if (!QAbstractEventDispatcher::instance()) {
-        sink_->stop();
-        sink_.reset();
-        return;
-    }
-    if (!endedByItself)
-        sink_->stop();
-    new RetiredSink(std::move(sink_), endedByItself ? DrainMilliseconds : 0, &retired_);
+    LoopLock lock(loop_);
+    if (playback_)
+        playback_->stop();
 }
 
 } // namespace tarv
 
 // The module's one entry point; the caller owns the output.
-extern "C" Q_DECL_EXPORT tarv::AudioOutput* tarv_newSystemAudioOutput()
+extern "C" __attribute__((visibility("default"))) tarv::AudioOutput* tarv_newSystemAudioOutput()
 {
     return new tarv::SystemAudioOutput;
 }

@@ -1,34 +1,38 @@
 #pragma once
 
-#include <QByteArray>
-#include <QObject>
-
 #include <memory>
 
 #include "ui/sound/audiooutput.h"
 
-class QAudioSink;
+struct pa_context;
+struct pa_threaded_mainloop;
 
 namespace tarv {
 
-// Hands decoded PCM to QAudioSink on the default output. Needs a
-// QCoreApplication; plays on while the event loop runs.
+class Playback;
+
+// Hands decoded PCM to the sound server's default sink through libpulse,
+// which PulseAudio and PipeWire (pipewire-pulse) both serve. The server is
+// talked to on a thread of libpulse's own, so a sound plays on whatever the
+// caller does.
 class SystemAudioOutput : public AudioOutput {
 public:
     SystemAudioOutput();
     ~SystemAudioOutput() override;
+    SystemAudioOutput(const SystemAudioOutput&) = delete;
+    SystemAudioOutput& operator=(const SystemAudioOutput&) = delete;
 
     void open(const WavSound& sound) override;
     void start() override;
     void close() override;
 
 private:
-    QByteArray samples_;
-    std::unique_ptr<QAudioSink> sink_;
-    // Sinks given up, until they are deleted outside the sound request; those
-    // of sounds that ended by themselves stay until their tail has been heard.
-    // Whatever is left goes with the output, at shutdown at last.
-    QObject retired_;
+    bool connected();
+
+    pa_threaded_mainloop* loop_;
+    pa_context* context_;
+    // The opened sound's stream; only touched with the loop's lock held.
+    std::unique_ptr<Playback> playback_;
 };
 
 } // namespace tarv
