@@ -1,48 +1,29 @@
 #!/usr/bin/env bash
-# Plays a generated sound, then a very short one, through the game's real
-# sound layer into a private PulseAudio server with a null sink and records
-# the sink's monitor: neither recording may be silence. The server is stopped
-# however this ends.
+# Plays a generated sound, then a very short one, through the main window and
+# the game's real sound layer into a private sound server (pulseaudio or
+# pipewire) with a null sink, and records the sink's monitor: each recording
+# must hold its sound whole, with no error for the player and the sound switch
+# still on. The server is stopped however this ends.
+#   sound_end_to_end.sh SERVER PROBE DATA_DIR
 set -euo pipefail
-probe=$1
-data_dir=$2
+server=$1
+probe=$2
+data_dir=$3
 
-source "$(dirname "$0")/private_pulse.sh"
+source "$(dirname "$0")/private_sound_server.sh"
 work=$(mktemp -d)
-recorder=
 cleanup() {
-  [ -n "$recorder" ] && kill "$recorder" 2>/dev/null || true
-  private_pulse_stop
+  private_server_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
 
-# A sink that rewinds mixes a new sound into what it had mixed ahead, and its
-# monitor leaves that part out: all of a very short sound. This one never does.
-private_pulse_start "$work" norewinds=1
-pactl set-default-sink nullsink
+private_server_start "$server" "$work"
 
-# recorded COMMAND...: runs the command while the sink's monitor is recorded;
-# the recording must hold more than silence.
-recorded() {
-  rm -f "$work/rec.raw"
-  parec -d nullsink.monitor --format=s16le --rate=44100 --channels=1 --latency-msec=20 \
-    --raw "$work/rec.raw" &
-  recorder=$!
-  # parec needs a moment before it delivers anything.
-  for _ in $(seq 100); do
-    [ -s "$work/rec.raw" ] && break
-    sleep 0.05
-  done
-  "$@"
-  sleep 0.3
-  kill "$recorder"
-  wait "$recorder" 2>/dev/null || true
-  recorder=
-  "$probe" loud "$work/rec.raw"
-}
-
-recorded "$probe" play "$data_dir" 5
+private_server_record "$work/rec.raw" "$probe" play "$data_dir" 5
+"$probe" whole "$work/rec.raw" "$(private_server_rate)" "$data_dir/victory.wav"
 # Shorter than the output's buffer: it must start all the same.
 mkdir "$work/short"
-recorded "$probe" tone "$work/short" 10
+private_server_record "$work/rec.raw" "$probe" tone "$work/short" 10
+"$probe" whole "$work/rec.raw" "$(private_server_rate)" "$work/short/Select.wav"
