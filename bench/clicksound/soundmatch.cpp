@@ -15,6 +15,11 @@ constexpr float AudibleLevel = 64;
 constexpr double QuietMs = 10;
 // Two resamplers ring differently after a sound that ends on a step.
 constexpr double RingingMs = 1;
+// After the sound, a repeat or a click comes at the sound's own level.
+// PipeWire, when a stream runs out, plays what its resampler still held one
+// graph period later: a trace at -44 dBFS after Select.wav at -6 dBFS, which
+// the sound masks.
+constexpr float AfterSoundShare = 0.02F;
 // The expected sound is aligned within this of where the level first trips.
 constexpr double AlignSearchMs = 0.25;
 // Envelope: RMS over windows of this length; a window whose level differs
@@ -42,10 +47,11 @@ struct Span {
 
 std::int64_t framesOf(double ms, int rate) { return std::llround(ms * rate / 1000); }
 
-template <typename T> std::int64_t firstAudible(std::span<const T> s, std::int64_t from, std::int64_t until)
+template <typename T>
+std::int64_t firstAudible(std::span<const T> s, std::int64_t from, std::int64_t until, float level = AudibleLevel)
 {
     for (std::int64_t f = std::max<std::int64_t>(from, 0); f < until; ++f)
-        if (std::abs(float(s[std::size_t(f)])) > AudibleLevel)
+        if (std::abs(float(s[std::size_t(f)])) > level)
             return f;
     return -1;
 }
@@ -103,8 +109,15 @@ Alignment align(const Recording& r, std::span<const float> ref, std::int64_t gue
     return best;
 }
 
-double rms(const float* a, std::int64_t n) { return std::sqrt(energy(a, n) / double(n)); }
-double rms(const std::int16_t* a, std::int64_t n) { return std::sqrt(energy(a, n) / double(n)); }
+template <typename T> double rms(const T* a, std::int64_t n) { return std::sqrt(energy(a, n) / double(n)); }
+
+float peak(std::span<const float> s)
+{
+    float p = 0;
+    for (float x : s)
+        p = std::max(p, std::abs(x));
+    return p;
+}
 
 // The first envelope fault, or empty.
 std::string envelopeFault(const Span& s, int rate)
@@ -188,7 +201,8 @@ ClickSound matchClick(const Recording& recording, const ExpectedSound& expected,
         result.fault = "not the sound's shape";
     else if (deviation > Tolerance)
         result.fault = "click or crackle in the sound";
-    else if (firstAudible(recording.samples, a.at + frames + ringing, a.at + frames + ringing + quiet) >= 0)
+    else if (firstAudible(recording.samples, a.at + frames + ringing, a.at + frames + ringing + quiet,
+                          std::max(AudibleLevel, AfterSoundShare * peak(expected.samples))) >= 0)
         result.fault = "sound after the end (repeat or click)";
     return result;
 }

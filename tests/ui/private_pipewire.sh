@@ -12,45 +12,43 @@ private_pipewire_start() {
   mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
   mkdir -p "$HOME"
   unset PULSE_SERVER PIPEWIRE_REMOTE
-  # Its own configuration and state, never the machine's or a user's.
-  export XDG_CONFIG_HOME=$HOME/.config XDG_STATE_HOME=$HOME/.local/state
   private_pipewire_pids=()
-  local log=$1/pipewire.log address
+  local log=$1/pipewire.log address bus pid
   # wireplumber finds its devices and stores its state over a session bus.
   address=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 2>>"$log" |
     tr '\n' ' ') || {
     echo "the private session bus does not start" >&2
     return 1
   }
-  read -r DBUS_SESSION_BUS_ADDRESS pid <<<"$address"
+  read -r bus pid <<<"$address"
   private_pipewire_pids+=("$pid")
-  export DBUS_SESSION_BUS_ADDRESS
-  pipewire >>"$log" 2>&1 &
+  # The bus, and a configuration and state of their own (never the machine's
+  # or a user's), for the server's processes only: the programs under test
+  # see the environment they had.
+  local server_env=(env DBUS_SESSION_BUS_ADDRESS="$bus" XDG_CONFIG_HOME="$HOME/.config"
+    XDG_STATE_HOME="$HOME/.local/state")
+  "${server_env[@]}" pipewire >>"$log" 2>&1 &
   private_pipewire_pids+=($!)
   for _ in $(seq 50); do
     [ -S "$XDG_RUNTIME_DIR/pipewire-0" ] && break
     sleep 0.1
   done
-  wireplumber >>"$log" 2>&1 &
+  "${server_env[@]}" wireplumber >>"$log" 2>&1 &
   private_pipewire_pids+=($!)
-  pipewire-pulse >>"$log" 2>&1 &
+  "${server_env[@]}" pipewire-pulse >>"$log" 2>&1 &
   private_pipewire_pids+=($!)
+  # Right after start, pipewire-pulse now and then refuses the module ("Not
+  # supported") and wireplumber applies the default a moment later.
   for _ in $(seq 50); do
-    pactl info >/dev/null 2>&1 && break
+    if pactl info >/dev/null 2>&1; then
+      pactl list short modules | grep -q module-null-sink ||
+        pactl load-module module-null-sink sink_name=nullsink >/dev/null 2>&1 || true
+      pactl set-default-sink nullsink 2>/dev/null || true
+      [ "$(pactl get-default-sink 2>/dev/null)" = nullsink ] && return 0
+    fi
     sleep 0.1
   done
-  pactl info >/dev/null 2>&1 &&
-    pactl load-module module-null-sink sink_name=nullsink >/dev/null &&
-    pactl set-default-sink nullsink || {
-    echo "the private PipeWire does not answer" >&2
-    return 1
-  }
-  # wireplumber applies the default a moment later.
-  for _ in $(seq 50); do
-    [ "$(pactl get-default-sink 2>/dev/null)" = nullsink ] && return 0
-    sleep 0.1
-  done
-  echo "the private PipeWire does not take the null sink as its default" >&2
+  echo "the private PipeWire does not answer with its null sink as the default" >&2
   return 1
 }
 

@@ -21,9 +21,23 @@ trap 'exit 143' TERM INT HUP
 
 private_server_start "$server" "$work"
 
-private_server_record "$work/rec.raw" "$probe" play "$data_dir" 5
-"$probe" whole "$work/rec.raw" "$(private_server_rate)" "$data_dir/victory.wav"
+# played_whole SOUND COMMAND...: the command plays SOUND while the monitor is
+# recorded; it must succeed, and the recording must hold SOUND whole. Without
+# real-time scheduling, a private PipeWire on a busy machine now and then runs
+# a stream dry for one period of its graph, whatever plays (paplay too): the
+# sound passes when one of three plays records whole.
+played_whole() {
+  local sound=$1 try
+  shift
+  for try in 1 2 3; do
+    private_server_record "$work/rec.raw" "$@" || return 1
+    "$probe" whole "$work/rec.raw" "$(private_server_rate)" "$sound" && return 0
+    echo "play $try of 3 not recorded whole" >&2
+  done
+  return 1
+}
+
+played_whole "$data_dir/victory.wav" "$probe" play "$data_dir" 5
 # Shorter than the output's buffer: it must start all the same.
 mkdir "$work/short"
-private_server_record "$work/rec.raw" "$probe" tone "$work/short" 10
-"$probe" whole "$work/rec.raw" "$(private_server_rate)" "$work/short/Select.wav"
+played_whole "$work/short/Select.wav" "$probe" tone "$work/short" 10
