@@ -91,11 +91,11 @@ Options parse(int argc, char** argv)
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-void keepRecording(const std::string& path, const std::vector<std::int16_t>& samples, int rate, int channels)
+void keepRecording(const std::string& path, const std::vector<std::int16_t>& samples, int rate)
 {
     QFile file(QString::fromStdString(path));
     const QByteArray pcm(reinterpret_cast<const char*>(samples.data()), qsizetype(samples.size() * 2));
-    if (!file.open(QIODevice::WriteOnly) || file.write(tarv::media::wavFile(rate, channels, 16, pcm)) < 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write(tarv::media::wavFile(rate, 1, 16, pcm)) < 0)
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
 }
 
@@ -135,7 +135,7 @@ int run(const Options& o)
     sleepMs(200);
     recorder.stop();
     if (!o.keep.empty())
-        keepRecording(o.keep, recorder.samples(), recorder.sampleRate(), 1);
+        keepRecording(o.keep, recorder.samples(), recorder.sampleRate());
 
     std::vector<double> ms;
     int faulty = 0;
