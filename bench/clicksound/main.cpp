@@ -1,7 +1,7 @@
 // Time from a mouse click to its sound: clicks a window through XTest while
 // recording the default sink's monitor, and finds each click's sound in the
-// recording. Checks the recorded sound against the WAV file, sample by
-// sample, so that a gap, a repeat or a crackle shows. Prints one line:
+// recording. Checks the recorded sound against the WAV file resampled to the
+// server's rate, so that a gap, a repeat or a crackle shows. Prints one line:
 //   clicks=20 median_ms=31.2 p95_ms=38.0 min_ms=25.1 max_ms=39.4 faulty=0
 // and a line per click on standard error.
 //
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "assets/media/wavwriter.h"
+#include "bench/clicksound/expectedsound.h"
 #include "bench/clicksound/monitorrecorder.h"
 #include "bench/clicksound/soundmatch.h"
 #include "bench/clicksound/xtestclicker.h"
@@ -38,7 +39,7 @@ constexpr int AfterClickMs = 500;
 constexpr int AfterPutDownMs = 450;
 // Spreads the clicks over the sink's render steps.
 constexpr int JitterMs = 30;
-// 128 frames at 44.1 kHz: about 3 ms.
+// 128 frames at 44.1 or 48 kHz: about 3 ms.
 constexpr int FragmentFrames = 128;
 
 struct Options {
@@ -88,29 +89,13 @@ Options parse(int argc, char** argv)
     return o;
 }
 
-// The WAV's samples as the monitor delivers them: 16-bit signed.
-ExpectedSound expectedSound(const tarv::WavSound& wav)
-{
-    ExpectedSound e;
-    e.channels = wav.channels;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(wav.samples.constData());
-    if (wav.bitsPerSample == 8) {
-        for (qsizetype i = 0; i < wav.samples.size(); ++i)
-            e.samples.push_back(std::int16_t((int(bytes[i]) - 128) * 256));
-    } else {
-        for (qsizetype i = 0; i + 1 < wav.samples.size(); i += 2)
-            e.samples.push_back(std::int16_t(bytes[i] | (bytes[i + 1] << 8)));
-    }
-    return e;
-}
-
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-void keepRecording(const std::string& path, const std::vector<std::int16_t>& samples, int rate, int channels)
+void keepRecording(const std::string& path, const std::vector<std::int16_t>& samples, int rate)
 {
     QFile file(QString::fromStdString(path));
     const QByteArray pcm(reinterpret_cast<const char*>(samples.data()), qsizetype(samples.size() * 2));
-    if (!file.open(QIODevice::WriteOnly) || file.write(tarv::media::wavFile(rate, channels, 16, pcm)) < 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write(tarv::media::wavFile(rate, 1, 16, pcm)) < 0)
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
 }
 
@@ -126,7 +111,7 @@ int run(const Options& o)
     const tarv::WavSound wav = tarv::loadWav(QString::fromStdString(o.sound));
     const ExpectedSound expected = expectedSound(wav);
     XTestClicker clicker(o.window, o.x, o.y);
-    MonitorRecorder recorder(o.monitor, wav.sampleRate, wav.channels, FragmentFrames);
+    MonitorRecorder recorder(o.monitor, FragmentFrames);
     if (!recorder.waitUntilFlowing(5000)) {
         std::fprintf(stderr, "the monitor delivers nothing\n");
         return 1;
@@ -150,21 +135,22 @@ int run(const Options& o)
     sleepMs(200);
     recorder.stop();
     if (!o.keep.empty())
-        keepRecording(o.keep, recorder.samples(), wav.sampleRate, wav.channels);
+        keepRecording(o.keep, recorder.samples(), recorder.sampleRate());
 
     std::vector<double> ms;
     int faulty = 0;
     for (std::size_t i = 0; i < clicks.size(); ++i) {
-        const ClickSound c = matchClick(recorder.samples(), expected, recorder.framesBefore(clicks[i]),
-                                        recorder.framesBefore(nextClicks[i]));
+        const ClickSound c = matchClick({recorder.samples(), recorder.sampleRate()}, expected,
+                                        recorder.framesBefore(clicks[i]), recorder.framesBefore(nextClicks[i]));
         std::string line = "click " + std::to_string(i + 1) + ":";
         if (c.heardAt) {
             // When the monitor handed the sound over: the server's mixing
             // step and the delivery to this program are in every figure alike.
             const double delay = double(recorder.arrivalOf(*c.heardAt) - clicks[i]) / 1e6;
             ms.push_back(delay);
-            char figures[80];
-            std::snprintf(figures, sizeof figures, " %.1f ms, largest deviation %d", delay, c.maxDeviation);
+            char figures[120];
+            std::snprintf(figures, sizeof figures, " %.1f ms, correlation %.4f, largest deviation %d", delay,
+                          c.correlation, c.maxDeviation);
             line += figures;
         }
         if (!c.fault.empty()) {

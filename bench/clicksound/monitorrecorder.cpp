@@ -16,11 +16,12 @@ std::int64_t monotonicNs()
     return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-MonitorRecorder::MonitorRecorder(const std::string& source, int sampleRate, int channels, int fragmentFrames)
-    : channels_(channels), spec_{PA_SAMPLE_S16LE, std::uint32_t(sampleRate), std::uint8_t(channels)}
+// The rate is the source's own once connected.
+MonitorRecorder::MonitorRecorder(const std::string& source, int fragmentFrames)
+    : spec_{PA_SAMPLE_S16LE, 48000, 1}
 {
-    samples_.reserve(std::size_t(sampleRate) * channels * 120);
-    arrivals_.reserve(std::size_t(sampleRate / fragmentFrames + 1) * 120);
+    samples_.reserve(std::size_t(spec_.rate) * 120);
+    arrivals_.reserve(std::size_t(spec_.rate / fragmentFrames + 1) * 120);
     loop_ = pa_mainloop_new();
     try {
         connect(source, fragmentFrames);
@@ -61,12 +62,14 @@ void MonitorRecorder::connect(const std::string& source, int fragmentFrames)
     // Small fragments make the server hand over (and the null sink mix) in
     // small steps, so a sound is seen soon after it is played.
     attr.fragsize = std::uint32_t(pa_frame_size(&spec_) * fragmentFrames);
-    if (pa_stream_connect_record(stream_, source.c_str(), &attr, PA_STREAM_ADJUST_LATENCY) < 0)
+    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_FIX_RATE);
+    if (pa_stream_connect_record(stream_, source.c_str(), &attr, flags) < 0)
         throw std::runtime_error("cannot record " + source);
     while (pa_stream_get_state(stream_) != PA_STREAM_READY) {
         if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)) || pa_mainloop_iterate(loop_, 1, nullptr) < 0)
             throw std::runtime_error("cannot record " + source);
     }
+    spec_ = *pa_stream_get_sample_spec(stream_);
 }
 
 void MonitorRecorder::onRead(pa_stream* stream, size_t, void* self)
@@ -85,7 +88,7 @@ void MonitorRecorder::onRead(pa_stream* stream, size_t, void* self)
         }
         pa_stream_drop(stream);
     }
-    r->arrivals_.push_back({now, std::int64_t(r->samples_.size()) / r->channels_});
+    r->arrivals_.push_back({now, std::int64_t(r->samples_.size())});
     r->flowing_ = true;
 }
 

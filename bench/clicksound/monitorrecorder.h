@@ -13,12 +13,13 @@ namespace tarv::bench {
 // Nanoseconds on CLOCK_MONOTONIC.
 std::int64_t monotonicNs();
 
-// Records a sink's monitor (16-bit, the given rate and channels) in small
-// fragments on a thread of its own, and notes when each piece arrived.
+// Records a sink's monitor (16-bit mono, at the rate the server mixes at, so
+// that nothing is resampled on the way to the recording) in small fragments
+// on a thread of its own, and notes when each piece arrived.
 class MonitorRecorder {
 public:
     // Throws std::runtime_error when the sound server refuses the stream.
-    MonitorRecorder(const std::string& source, int sampleRate, int channels, int fragmentFrames);
+    MonitorRecorder(const std::string& source, int fragmentFrames);
     ~MonitorRecorder();
     MonitorRecorder(const MonitorRecorder&) = delete;
     MonitorRecorder& operator=(const MonitorRecorder&) = delete;
@@ -28,8 +29,8 @@ public:
     // Ends the recording; what follows reads it.
     void stop();
 
-    // Interleaved samples.
     const std::vector<std::int16_t>& samples() const { return samples_; }
+    int sampleRate() const { return int(spec_.rate); }
     // How many frames had arrived before the moment `ns`: nothing from
     // later can be in them.
     std::int64_t framesBefore(std::int64_t ns) const;
@@ -48,7 +49,6 @@ private:
     pa_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
-    int channels_;
     pa_sample_spec spec_;
     std::vector<std::int16_t> samples_;
     std::vector<Arrival> arrivals_;

@@ -24,8 +24,14 @@ private_pulse_start() {
   return 1
 }
 
+# Waits until it has ended, so that a new server can start in its place.
 private_pulse_stop() {
-  if [ -f "${private_pulse_pid:-}" ]; then
-    kill "$(cat "$private_pulse_pid")" 2>/dev/null || true
-  fi
+  local pid
+  [ -f "${private_pulse_pid:-}" ] || return 0
+  pid=$(cat "$private_pulse_pid")
+  kill "$pid" 2>/dev/null || true
+  for _ in $(seq 30); do
+    [ -e "/proc/$pid" ] && [[ $(cat "/proc/$pid/stat" 2>/dev/null) != *") Z"* ]] || return 0
+    sleep 0.1
+  done
 }

@@ -1,48 +1,43 @@
 #!/usr/bin/env bash
-# Plays a generated sound, then a very short one, through the game's real
-# sound layer into a private PulseAudio server with a null sink and records
-# the sink's monitor: neither recording may be silence. The server is stopped
-# however this ends.
+# Plays a generated sound, then a very short one, through the main window and
+# the game's real sound layer into a private sound server (pulseaudio or
+# pipewire) with a null sink, and records the sink's monitor: each recording
+# must hold its sound whole, with no error for the player and the sound switch
+# still on. The server is stopped however this ends.
+#   sound_end_to_end.sh SERVER PROBE DATA_DIR
 set -euo pipefail
-probe=$1
-data_dir=$2
+server=$1
+probe=$2
+data_dir=$3
 
-source "$(dirname "$0")/private_pulse.sh"
+source "$(dirname "$0")/private_sound_server.sh"
 work=$(mktemp -d)
-recorder=
 cleanup() {
-  [ -n "$recorder" ] && kill "$recorder" 2>/dev/null || true
-  private_pulse_stop
+  private_server_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
 
-# A sink that rewinds mixes a new sound into what it had mixed ahead, and its
-# monitor leaves that part out: all of a very short sound. This one never does.
-private_pulse_start "$work" norewinds=1
-pactl set-default-sink nullsink
+private_server_start "$server" "$work"
 
-# recorded COMMAND...: runs the command while the sink's monitor is recorded;
-# the recording must hold more than silence.
-recorded() {
-  rm -f "$work/rec.raw"
-  parec -d nullsink.monitor --format=s16le --rate=44100 --channels=1 --latency-msec=20 \
-    --raw "$work/rec.raw" &
-  recorder=$!
-  # parec needs a moment before it delivers anything.
-  for _ in $(seq 100); do
-    [ -s "$work/rec.raw" ] && break
-    sleep 0.05
+# played_whole SOUND COMMAND...: the command plays SOUND while the monitor is
+# recorded; it must succeed, and the recording must hold SOUND whole. Without
+# real-time scheduling, a private PipeWire on a busy machine now and then runs
+# a stream dry for one period of its graph, whatever plays (paplay too): the
+# sound passes when one of three plays records whole.
+played_whole() {
+  local sound=$1 try
+  shift
+  for try in 1 2 3; do
+    private_server_record "$work/rec.raw" "$@" || return 1
+    "$probe" whole "$work/rec.raw" "$(private_server_rate)" "$sound" && return 0
+    echo "play $try of 3 not recorded whole" >&2
   done
-  "$@"
-  sleep 0.3
-  kill "$recorder"
-  wait "$recorder" 2>/dev/null || true
-  recorder=
-  "$probe" loud "$work/rec.raw"
+  return 1
 }
 
-recorded "$probe" play "$data_dir" 5
+played_whole "$data_dir/victory.wav" "$probe" play "$data_dir" 5
 # Shorter than the output's buffer: it must start all the same.
 mkdir "$work/short"
-recorded "$probe" tone "$work/short" 10
+played_whole "$work/short/Select.wav" "$probe" tone "$work/short" 10

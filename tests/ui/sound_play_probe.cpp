@@ -1,13 +1,18 @@
 // Helper of the end-to-end sound test.
 //   sound_play_probe play DIRECTORY KIND [STAY_MS]
-//                                           plays that kind through the real
-//                                           output, from DIRECTORY, to its end,
-//                                           and keeps the output STAY_MS more
-//   sound_play_probe tone DIRECTORY MS      writes a 1 kHz tone of MS ms as
-//                                           DIRECTORY/Select.wav and plays it
-//   sound_play_probe loud RECORDING.raw     succeeds when the recording (16-bit
-//                                           mono) holds more than silence
-#include <QCoreApplication>
+//                                            the main window plays that kind
+//                                            through the real output, from
+//                                            DIRECTORY, to its end, and keeps
+//                                            the output STAY_MS more; fails when
+//                                            an error waits to be shown or the
+//                                            sound switch went off
+//   sound_play_probe tone DIRECTORY MS       writes a 1 kHz tone of MS ms as
+//                                            DIRECTORY/Select.wav and plays it
+//   sound_play_probe whole RECORDING.raw RATE SOUND.wav
+//                                            succeeds when the recording (16-bit
+//                                            mono at RATE) holds the sound whole
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -20,31 +25,46 @@
 #include <string>
 
 #include "assets/media/wavwriter.h"
+#include "bench/clicksound/expectedsound.h"
+#include "bench/clicksound/soundmatch.h"
 #include "game/error.h"
-#include "ui/sound/sounds.h"
+#include "ui/Tarvmain.h"
 #include "ui/sound/wavsound.h"
+#include "widgets/deferrederrors.h"
 
 namespace {
 
 const char* const FileOfKind[] = {"Change.wav", "Select.wav", "Turn.wav", "undo.wav", "victory.wav", "hoppla.wav"};
 
+// What the player would have been shown.
+bool toldNothing()
+{
+    bool none = true;
+    while (const std::optional<std::string> text = tarv::deferredErrors::takeOldest()) {
+        std::fprintf(stderr, "error box: %s\n", text->c_str());
+        none = false;
+    }
+    return none;
+}
+
 int play(int argc, char** argv, const QString& dir, unsigned kind, int stayMillis = 0)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QDir::setCurrent(dir);
     const tarv::WavSound sound = tarv::loadWav(FileOfKind[kind - 1]);
     const int millis = int(1000 * sound.frameCount() / sound.sampleRate);
     {
-        tarv::Sounds sounds([] { return true; });
-        try {
-            sounds.Krach(kind, true);
-        } catch (const tarv::Error& e) {
-            std::fprintf(stderr, "sound request failed: %s\n", e.what());
-            return 1;
-        }
+        tarv::TForm1 form;
+        form.Krach(kind, true);
         // Past the sound's end, with time for the server to play out its tail.
         QTimer::singleShot(millis + 700 + stayMillis, &app, &QCoreApplication::quit);
         app.exec();
+        if (!toldNothing())
+            return 1;
+        if (!form.Soundeffekte1->isChecked()) {
+            std::fprintf(stderr, "the sound switch went off\n");
+            return 1;
+        }
     }
     std::printf("played %s (%d ms)\n", FileOfKind[kind - 1], millis);
     return 0;
@@ -66,20 +86,23 @@ int tone(int argc, char** argv, const QString& dir, int millis)
     return play(argc, argv, dir, 2);
 }
 
-int loud(const QString& path)
+int whole(const QString& path, int rate, const QString& soundFile)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return 1;
     const QByteArray raw = f.readAll();
-    const auto* samples = reinterpret_cast<const qint16*>(raw.constData());
-    const qsizetype count = raw.size() / 2;
-    int peak = 0;
-    for (qsizetype i = 0; i < count; ++i)
-        peak = std::max(peak, std::abs(int(qFromLittleEndian(samples[i]))));
-    std::printf("recorded %lld samples, peak %d (%.1f dBFS)\n", static_cast<long long>(count), peak,
-                20 * std::log10(std::max(peak, 1) / 32768.0));
-    return peak > 1000 ? 0 : 1;
+    std::vector<std::int16_t> samples(std::size_t(raw.size() / 2));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = qFromLittleEndian<qint16>(raw.constData() + 2 * i);
+    const tarv::bench::ExpectedSound expected = tarv::bench::expectedSound(tarv::loadWav(soundFile));
+    // The recording starts in silence, before the sound was asked for.
+    const tarv::bench::Recording recording{samples, rate};
+    const tarv::bench::ClickSound c =
+        tarv::bench::matchClick(recording, expected, rate / 100, std::int64_t(samples.size()));
+    std::printf("recorded %zu samples at %d Hz: correlation %.4f, largest deviation %d%s%s\n", samples.size(), rate,
+                c.correlation, c.maxDeviation, c.fault.empty() ? "" : ", FAULT: ", c.fault.c_str());
+    return c.fault.empty() ? 0 : 1;
 }
 
 } // namespace
@@ -92,9 +115,9 @@ int main(int argc, char** argv)
                     argc == 5 ? std::stoi(argv[4]) : 0);
     if (mode == "tone" && argc == 4 && std::stoi(argv[3]) > 0)
         return tone(argc, argv, QString::fromLocal8Bit(argv[2]), std::stoi(argv[3]));
-    if (mode == "loud" && argc == 3)
-        return loud(QString::fromLocal8Bit(argv[2]));
-    std::fprintf(stderr, "usage: %s play DIRECTORY KIND [STAY_MS] | tone DIRECTORY MS | loud RECORDING.raw\n",
+    if (mode == "whole" && argc == 5 && std::stoi(argv[3]) > 0)
+        return whole(QString::fromLocal8Bit(argv[2]), std::stoi(argv[3]), QString::fromLocal8Bit(argv[4]));
+    std::fprintf(stderr, "usage: %s play DIRECTORY KIND [STAY_MS] | tone DIRECTORY MS | whole RECORDING.raw RATE SOUND.wav\n",
                  argv[0]);
     return 2;
 }
