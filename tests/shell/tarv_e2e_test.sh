@@ -497,6 +497,10 @@ case_nosound()
         ((!solved)) || break
     done
     ((told)) || e2e_fail "no box told that there is no audio device"
+    # Qt 6.8's backend loaded with the first sound; the missing server is
+    # Qt's warning to give, its version and hardware probing are not.
+    ! grep -E 'qt\.multimedia\.ffmpeg|libva|VDPAU' "$E2E_SCRATCH/program.log" ||
+        e2e_fail "the program printed its sound backend's information"
 
     # The round is over: the continue button shows.
     tarv_crop "$shots/player-$step.png" 24 400 153 49 "$E2E_SCRATCH/weiter.png"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays a generated sound, then a very short one, through the game's real
 # sound layer into a private PulseAudio server with a null sink and records
-# the sink's monitor: neither recording may be silence. The server is stopped
-# however this ends.
+# the sink's monitor: neither recording may be silence, and playing prints
+# nothing on standard error (Qt 6.8's backend would name itself and probe the
+# hardware decoders). The server is stopped however this ends.
 set -euo pipefail
 probe=$1
 data_dir=$2
@@ -23,7 +24,8 @@ private_pulse_start "$work" norewinds=1
 pactl set-default-sink nullsink
 
 # recorded COMMAND...: runs the command while the sink's monitor is recorded;
-# the recording must hold more than silence.
+# the command must print nothing on standard error and the recording must
+# hold more than silence.
 recorded() {
   rm -f "$work/rec.raw"
   parec -d nullsink.monitor --format=s16le --rate=44100 --channels=1 --latency-msec=20 \
@@ -34,7 +36,12 @@ recorded() {
     [ -s "$work/rec.raw" ] && break
     sleep 0.05
   done
-  "$@"
+  "$@" 2>"$work/stderr" || { cat "$work/stderr"; exit 1; }
+  if [ -s "$work/stderr" ]; then
+    echo "playing printed on standard error:"
+    cat "$work/stderr"
+    exit 1
+  fi
   sleep 0.3
   kill "$recorder"
   wait "$recorder" 2>/dev/null || true

@@ -4,6 +4,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -42,6 +43,20 @@ private:
     std::unique_ptr<QAudioSink> sink_;
 };
 
+// Qt 6.8 plays through its FFmpeg backend, which names its version and
+// probes the hardware video decoders as it loads, while libva and VDPAU print
+// lines of their own: a player starting the game from a terminal would see a
+// program that seems to complain. The game decodes no video, so nothing is
+// probed, and the backend's information stays off; its warnings do not. The
+// player's QT_LOGGING_RULES and device list still win.
+void quietenMultimediaBackend()
+{
+    if (!qEnvironmentVariableIsSet("QT_FFMPEG_DECODING_HW_DEVICE_TYPES"))
+        qputenv("QT_FFMPEG_DECODING_HW_DEVICE_TYPES", ",");
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.ffmpeg*.info=false\n"
+                                                    "qt.multimedia.ffmpeg*.debug=false"));
+}
+
 QAudioFormat formatOf(const WavSound& sound)
 {
     QAudioFormat format;
@@ -55,6 +70,7 @@ QAudioFormat formatOf(const WavSound& sound)
 
 SystemAudioOutput::SystemAudioOutput()
 {
+    quietenMultimediaBackend();
     // Connecting to the sound server takes some 10 to 25 ms: do it now, not
     // in the first sound request.
     QMediaDevices::defaultAudioOutput();
