@@ -44,15 +44,18 @@ private:
 };
 
 // Qt 6.8 plays through its FFmpeg backend, which names its version and
-// probes the hardware video decoders as it loads, while libva and VDPAU print
-// lines of their own: a player starting the game from a terminal would see a
-// program that seems to complain. The game decodes no video, so nothing is
-// probed, and the backend's information stays off; its warnings do not. The
-// player's QT_LOGGING_RULES and device list still win.
+// probes the hardware video decoders and encoders as it loads, while libva
+// and VDPAU print lines of their own: a player starting the game from a
+// terminal would see a program that seems to complain. The game neither
+// decodes nor encodes video, so nothing is probed, and the backend's
+// information stays off; its warnings do not. The player's QT_LOGGING_RULES
+// and device lists still win.
 void quietenMultimediaBackend()
 {
-    if (!qEnvironmentVariableIsSet("QT_FFMPEG_DECODING_HW_DEVICE_TYPES"))
-        qputenv("QT_FFMPEG_DECODING_HW_DEVICE_TYPES", ",");
+    for (const char* devices : {"QT_FFMPEG_DECODING_HW_DEVICE_TYPES", "QT_FFMPEG_ENCODING_HW_DEVICE_TYPES"}) {
+        if (!qEnvironmentVariableIsSet(devices))
+            qputenv(devices, ",");
+    }
     QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.ffmpeg*.info=false\n"
                                                     "qt.multimedia.ffmpeg*.debug=false"));
 }
