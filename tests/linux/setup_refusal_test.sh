@@ -33,14 +33,17 @@ mkdir "$work/bin"
 ln -s "$(command -v dirname)" "$work/bin/dirname"
 expect_refusal "no apt-get" env PATH="$work/bin" "$BASH" "$source_dir/scripts/setup" "$work/build"
 
-# Another release named in /etc/os-release, seen through a mount namespace.
-if ! unshare --map-root-user --mount true 2>/dev/null; then
+# Another release named in /etc/os-release, seen through a mount namespace;
+# without root, in a user namespace of its own.
+namespace=(unshare --mount)
+[ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
+if ! "${namespace[@]}" true 2>/dev/null; then
   echo "no mount namespace here: the other releases are not checked"
   exit 77
 fi
 while read -r id version; do
   printf 'ID=%s\nVERSION_ID="%s"\n' "$id" "$version" >"$work/os-release"
-  expect_refusal "$id $version" unshare --map-root-user --mount "$BASH" -c \
+  expect_refusal "$id $version" "${namespace[@]}" "$BASH" -c \
     'mount --bind "$1" /etc/os-release && exec "$BASH" "$2/scripts/setup" "$3"' \
     refusal "$work/os-release" "$source_dir" "$work/build"
 done <<'CASES'
