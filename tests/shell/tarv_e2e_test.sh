@@ -74,6 +74,29 @@ tarv_client_click()
     xdotool mousemove --window "$main" "$x" $((y + menu_height)) click "$button"
 }
 
+# A menu's popup shows: a visible window of the program's besides the main
+# window (it has no name xdotool finds).
+tarv_popup_shown()
+{
+    xdotool search --onlyvisible --class '^tarv$' 2>/dev/null | grep -qvx "$main"
+}
+
+# Opens the menu whose title lies at X on the menu bar and waits for its
+# popup: on a busy machine it can take longer than any fixed pause, and a
+# click before it shows lands on the board.
+tarv_open_menu()
+{
+    local waited=0
+    # The popup of the menu before closes after its item was clicked.
+    while tarv_popup_shown && ((waited++ < 100)); do sleep 0.1; done
+    tarv_client_click "$1" -10
+    waited=0
+    until tarv_popup_shown; do
+        ((waited++ < 100)) || e2e_fail "the menu at $1 did not open within 10 s"
+        sleep 0.1
+    done
+}
+
 # The box named CAPTION shows TEXT: its picture equals that of a box of the
 # same kind with that text, shown by the reference program on the same screen.
 tarv_box_shows()
@@ -186,8 +209,7 @@ case_greeting()
     sleep 0.5
     e2e_screenshot "$shots/greeting-1-dialog.png"
     # Spiel, then Neu: while the dialog is open neither does anything.
-    tarv_client_click 23 -10
-    sleep 0.3
+    tarv_open_menu 23
     tarv_client_click 45 10
     sleep 0.7
     e2e_screenshot "$shots/greeting-2-menu-clicked.png"
@@ -222,8 +244,7 @@ tarv_window_still()
 # Spiel, then Beenden; prints the confirmation box's id.
 tarv_menu_beenden()
 {
-    tarv_client_click 23 -10
-    sleep 0.3
+    tarv_open_menu 23
     tarv_client_click 45 "$beenden_y"
     e2e_wait_window '^Bestätigen$' 10
 }
@@ -237,8 +258,7 @@ case_close()
     tarv_start_greeted
     tarv_main_window
     tarv_close_greeting
-    tarv_client_click 23 -10
-    sleep 0.3
+    tarv_open_menu 23
     tarv_client_click 45 10
     sleep 0.5
     e2e_screenshot "$shots/close-0-game.png"
@@ -343,13 +363,11 @@ case_player()
     for n in $(seq 16); do cp "$E2E_SCRATCH/01-greeted-$n.png" "$E2E_SCRATCH/empty-$n.png"; done
 
     # Optionen, Soundeffekte: no sound server here, so no sound requests.
-    tarv_client_click 70 -10
-    sleep 0.3
+    tarv_open_menu 70
     tarv_client_click "$sound_x" "$sound_y"
     tarv_step 02-sound-off
 
-    tarv_client_click 23 -10
-    sleep 0.3
+    tarv_open_menu 23
     tarv_client_click 45 10
     tarv_step 03-new-game
     ! tarv_same "$E2E_SCRATCH/02-sound-off-zug.png" "$E2E_SCRATCH/03-new-game-zug.png" ||
@@ -463,8 +481,7 @@ case_nosound()
     for n in $(seq 16); do cp "$E2E_SCRATCH/nosound-greeted-$n.png" "$E2E_SCRATCH/empty-$n.png"; done
     tarv_crop "$shots/player-nosound-greeted.png" 24 400 153 49 "$E2E_SCRATCH/no-weiter.png"
 
-    tarv_client_click 23 -10
-    sleep 0.3
+    tarv_open_menu 23
     tarv_client_click 45 10
     tarv_step nosound-0
 
@@ -497,6 +514,11 @@ case_nosound()
         ((!solved)) || break
     done
     ((told)) || e2e_fail "no box told that there is no audio device"
+    # The sound module loads with the first sound: a media backend that names
+    # its version or probes video hardware there (Qt 6.8's FFmpeg did) would
+    # fill a player's terminal.
+    ! grep -E 'qt\.multimedia\.ffmpeg|libva|VDPAU' "$E2E_SCRATCH/program.log" ||
+        e2e_fail "the program printed its sound backend's information"
 
     # The round is over: the continue button shows.
     tarv_crop "$shots/player-$step.png" 24 400 153 49 "$E2E_SCRATCH/weiter.png"
@@ -513,8 +535,7 @@ tarv_brightness() { convert "$1" -colorspace Gray -format '%[fx:mean]' info:; }
 
 tarv_menu_farbsymbole()
 {
-    tarv_client_click 70 -10
-    sleep 0.3
+    tarv_open_menu 70
     tarv_client_click "$sound_x" "$symbols_y"
 }
 
@@ -527,11 +548,9 @@ case_farbsymbole()
     tarv_main_window
     tarv_close_greeting
     # Optionen, Soundeffekte: no sound server here.
-    tarv_client_click 70 -10
-    sleep 0.3
+    tarv_open_menu 70
     tarv_client_click "$sound_x" "$sound_y"
-    tarv_client_click 23 -10
-    sleep 0.3
+    tarv_open_menu 23
     tarv_client_click 45 10
     tarv_step symbols-1-dealt
     tarv_menu_farbsymbole

@@ -93,7 +93,10 @@ step()
     local name=$1
     sleep 0.5
     shoot "$name"
-    focused_is "Tarv V1.0" || e2e_fail "$name: '$(focused)' has the focus, not the main window"
+    if ! focused_is "Tarv V1.0"; then
+        kill -0 "$E2E_PID" 2>/dev/null || { cat "$E2E_SCRATCH/program.log" >&2; e2e_fail "$name: the game has ended"; }
+        e2e_fail "$name: '$(focused)' has the focus, not the main window"
+    fi
     tarv_cells "$shots/$name.png" "$E2E_SCRATCH/$name"
     tarv_crop "$shots/$name.png" 536 32 97 33 "$E2E_SCRATCH/$name-zug.png"
 }

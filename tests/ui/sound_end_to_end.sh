@@ -2,8 +2,9 @@
 # Plays a generated sound, then a very short one, through the main window and
 # the game's real sound layer into a private sound server (pulseaudio or
 # pipewire) with a null sink, and records the sink's monitor: each recording
-# must hold its sound whole, with no error for the player and the sound switch
-# still on. The server is stopped however this ends.
+# must hold its sound whole, with no error for the player, the sound switch
+# still on, and nothing printed on standard error. The server is stopped
+# however this ends.
 #   sound_end_to_end.sh SERVER PROBE DATA_DIR
 set -euo pipefail
 server=$1
@@ -21,6 +22,17 @@ trap 'exit 143' TERM INT HUP
 
 private_server_start "$server" "$work"
 
+# quietly COMMAND...: runs the command, which must print nothing on standard
+# error (a sound backend that names itself or probes hardware would).
+quietly() {
+  "$@" 2>"$work/stderr" || { cat "$work/stderr" >&2; return 1; }
+  if [ -s "$work/stderr" ]; then
+    echo "playing printed on standard error:" >&2
+    cat "$work/stderr" >&2
+    return 1
+  fi
+}
+
 # played_whole SOUND COMMAND...: the command plays SOUND while the monitor is
 # recorded; it must succeed, and the recording must hold SOUND whole. Without
 # real-time scheduling, a private PipeWire on a busy machine now and then runs
@@ -30,7 +42,7 @@ played_whole() {
   local sound=$1 try
   shift
   for try in 1 2 3; do
-    private_server_record "$work/rec.raw" "$@" || return 1
+    private_server_record "$work/rec.raw" quietly "$@" || return 1
     "$probe" whole "$work/rec.raw" "$(private_server_rate)" "$sound" && return 0
     echo "play $try of 3 not recorded whole" >&2
   done
