@@ -36,6 +36,9 @@ player_vars=(PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 HOME="$player/home" 
 if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
     cp "${BASH_REMATCH[1]}" "$player/lsan-suppressions.txt"
     LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/"$player/lsan-suppressions.txt"}
+    # libEGL's vendor library, built without frame pointers, is unloaded
+    # before the leak report: only the slow unwinder sees whose block it is.
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 fi
 for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
     [[ -z ${!name:-} ]] || player_vars+=("$name=${!name}")
