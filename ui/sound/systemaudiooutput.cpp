@@ -62,8 +62,8 @@ void forget(pa_operation* operation)
 // loop's lock held; its callbacks run on the loop.
 class Playback {
 public:
-    Playback(pa_threaded_mainloop* loop, pa_context* context, const pa_sample_spec& spec)
-        : loop_(loop), context_(context), spec_(spec), stream_(pa_stream_new(context, "Tarv", &spec, nullptr))
+    Playback(pa_threaded_mainloop* loop, pa_context* context, const pa_sample_spec& sampleFormat)
+        : loop_(loop), context_(context), sampleFormat_(sampleFormat), stream_(pa_stream_new(context, "Tarv", &sampleFormat, nullptr))
     {
         if (!stream_)
             return;
@@ -74,9 +74,9 @@ public:
     Playback(const Playback&) = delete;
     Playback& operator=(const Playback&) = delete;
 
-    bool takes(const pa_sample_spec& spec) const
+    bool takes(const pa_sample_spec& sampleFormat) const
     {
-        return stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY && pa_sample_spec_equal(&spec, &spec_);
+        return stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY && pa_sample_spec_equal(&sampleFormat, &sampleFormat_);
     }
 
     // Asks the server for the stream, corked, and waits until it is made or
@@ -87,7 +87,7 @@ public:
             return false;
         pa_buffer_attr wanted;
         wanted.maxlength = uint32_t(-1);
-        wanted.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(BufferMilliseconds) * PA_USEC_PER_MSEC, &spec_));
+        wanted.tlength = uint32_t(pa_usec_to_bytes(pa_usec_t(BufferMilliseconds) * PA_USEC_PER_MSEC, &sampleFormat_));
         // Played as soon as it is written, and never held back for a level.
         wanted.prebuf = 0;
         wanted.minreq = uint32_t(-1);
@@ -126,7 +126,7 @@ public:
         write();
         // The server starts a sound within the latency it granted; the margin
         // lets it play out whole before the sound counts as ended.
-        endsAt_ = pa_rtclock_now() + pa_bytes_to_usec(uint64_t(samples_.size()), &spec_) +
+        endsAt_ = pa_rtclock_now() + pa_bytes_to_usec(uint64_t(samples_.size()), &sampleFormat_) +
                   2 * pa_usec_t(BufferMilliseconds) * PA_USEC_PER_MSEC;
         closeAt(endsAt_ + KeepStreamUsec);
     }
@@ -205,7 +205,7 @@ private:
 
     pa_threaded_mainloop* loop_;
     pa_context* context_;
-    pa_sample_spec spec_;
+    pa_sample_spec sampleFormat_;
     pa_stream* stream_;
     QByteArray samples_;
     qsizetype written_ = 0;
@@ -216,13 +216,13 @@ private:
 
 namespace {
 
-pa_sample_spec specOf(const WavSound& sound)
+pa_sample_spec sampleFormatOf(const WavSound& sound)
 {
-    pa_sample_spec spec{};
-    spec.format = sound.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.rate = uint32_t(sound.sampleRate);
-    spec.channels = uint8_t(sound.channels);
-    return spec;
+    pa_sample_spec sampleFormat{};
+    sampleFormat.format = sound.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    sampleFormat.rate = uint32_t(sound.sampleRate);
+    sampleFormat.channels = uint8_t(sound.channels);
+    return sampleFormat;
 }
 
 } // namespace
@@ -269,11 +269,11 @@ void SystemAudioOutput::open(const WavSound& sound)
     LoopLock lock(loop_);
     if (!connected())
         throw NoAudioDevice();
-    const pa_sample_spec spec = specOf(sound);
-    if (!pa_sample_spec_valid(&spec))
+    const pa_sample_spec sampleFormat = sampleFormatOf(sound);
+    if (!pa_sample_spec_valid(&sampleFormat))
         throw Error(soundtext::Unknown);
-    if (!playback_ || !playback_->takes(spec)) {
-        playback_ = std::make_unique<Playback>(loop_, context_, spec);
+    if (!playback_ || !playback_->takes(sampleFormat)) {
+        playback_ = std::make_unique<Playback>(loop_, context_, sampleFormat);
         if (!playback_->connect()) {
             playback_.reset();
             if (!connected())
