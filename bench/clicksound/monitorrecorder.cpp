@@ -48,7 +48,15 @@ MonitorRecorder::~MonitorRecorder()
 // Connects on the calling thread, before the recording thread takes the loop.
 void MonitorRecorder::connect(const std::string& source, int fragmentFrames)
 {
-    context_ = pa_context_new(pa_mainloop_get_api(loop_), "tarv_clicksound");
+    // pipewire-pulse 0.3 raises fragments below 256 samples at 48 kHz to
+    // that, unless the client allows smaller (1.x allows 128 unasked): the
+    // recording would be handed over in steps twice as long as asked for.
+    pa_proplist* properties = pa_proplist_new();
+    const std::string least = std::to_string(fragmentFrames) + "/48000";
+    pa_proplist_sets(properties, "pulse.min.frag", least.c_str());
+    pa_proplist_sets(properties, "pulse.min.quantum", least.c_str());
+    context_ = pa_context_new_with_proplist(pa_mainloop_get_api(loop_), "tarv_clicksound", properties);
+    pa_proplist_free(properties);
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         throw std::runtime_error("no sound server");
     while (pa_context_get_state(context_) != PA_CONTEXT_READY) {

@@ -21,11 +21,14 @@ namespace {
 //   waits for the next step: 5 ms starts it 1.9 ms after the click (median),
 //   10 ms 2.4 ms, 20 ms 2.8 to 3.5 ms, 40 ms 2.7 to 6.7 ms.
 // - PipeWire (pipewire-pulse) makes a quarter of it the graph's quantum, but
-//   never less than its pulse.min.quantum of 256 samples at 48 kHz (5.3 ms):
-//   5, 10 and 20 ms all get that floor and start a sound alike (about 11 ms
-//   on PipeWire 0.3, 7.7 ms on 1.4), 40 ms gets twice it. Only the floor
-//   itself, a server setting, would make PipeWire sooner.
+//   never less than the client's pulse.min.quantum: 5, 10 and 20 ms all get
+//   that floor and start a sound alike, 40 ms gets twice it.
 constexpr int BufferMilliseconds = 5;
+
+// The floor we ask pipewire-pulse for: 128 samples at 48 kHz (2.7 ms), what
+// PipeWire 1.x grants every client unasked. PipeWire 0.3 would hold us at
+// 256, twice the step a new sound waits for.
+constexpr const char* PipeWireLeastQuantum = "128/48000";
 
 // How long a stream stays after its last sound. Making one costs 12 to 15 ms
 // on PipeWire (the session manager links it) against under 1 ms on
@@ -225,10 +228,22 @@ pa_sample_spec sampleFormatOf(const WavSound& sound)
     return sampleFormat;
 }
 
+// pipewire-pulse takes these from the client's own properties, for our
+// streams alone; PulseAudio ignores them.
+pa_context* newContext(pa_threaded_mainloop* loop)
+{
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, "pulse.min.req", PipeWireLeastQuantum);
+    pa_proplist_sets(properties, "pulse.min.quantum", PipeWireLeastQuantum);
+    pa_context* context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), "Tarv", properties);
+    pa_proplist_free(properties);
+    return context;
+}
+
 } // namespace
 
 SystemAudioOutput::SystemAudioOutput()
-    : loop_(pa_threaded_mainloop_new()), context_(pa_context_new(pa_threaded_mainloop_get_api(loop_), "Tarv"))
+    : loop_(pa_threaded_mainloop_new()), context_(newContext(loop_))
 {
     // Connecting takes some 10 to 25 ms: it begins now, and the first sound
     // request waits only for what is left of it.
