@@ -3,6 +3,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "game/error.h"
@@ -111,10 +112,9 @@ public:
     void load(QByteArray samples)
     {
         cancelClosing();
-        forget(pa_stream_flush(stream_, nullptr, nullptr));
+        silenceWhatPlays();
         samples_ = std::move(samples);
         written_ = 0;
-        playing_ = false;
     }
 
     // Uncorked once; the stream then runs on between sounds, so a sound is
@@ -140,14 +140,9 @@ public:
     {
         if (!stream_)
             return;
-        const pa_usec_t now = pa_rtclock_now();
-        if (playing_ && now < endsAt_) {
-            forget(pa_stream_flush(stream_, nullptr, nullptr));
-            playing_ = false;
-            closeAt(now + KeepStreamUsec);
-        } else if (!closing_) {
-            closeAt(now + KeepStreamUsec);
-        }
+        const bool wasPlaying = silenceWhatPlays();
+        if (wasPlaying || !closing_)
+            closeAt(pa_rtclock_now() + KeepStreamUsec);
     }
 
 private:
@@ -158,12 +153,25 @@ private:
         static_cast<Playback*>(self)->release();
     }
 
-    // All that the server takes at once, not just what it asks for, so that a
-    // busy machine cannot leave the stream without data mid-sound.
+    // Between sounds the stream is fed with silence, and nothing is ever
+    // flushed, so that a sound lands in a stream that plays on: on PipeWire,
+    // a sound written into a stream that had run dry or had been flushed now
+    // and then lost its first graph step or had a step of silence in it
+    // (bench/README.md).
     void write()
     {
-        if (!playing_ || written_ == samples_.size())
+        if (!stream_)
             return;
+        if (playing_ && written_ < samples_.size())
+            writeSound();
+        else
+            feedSilence();
+    }
+
+    // All that the server takes at once, not just what it asks for, so that a
+    // busy machine cannot leave the stream without data mid-sound.
+    void writeSound()
+    {
         const pa_buffer_attr* granted = pa_stream_get_buffer_attr(stream_);
         const size_t writable = pa_stream_writable_size(stream_);
         if (!granted || writable == size_t(-1))
@@ -171,12 +179,49 @@ private:
         const size_t queued = granted->tlength - std::min<size_t>(writable, granted->tlength);
         const size_t room = granted->maxlength > queued ? granted->maxlength - queued : 0;
         const size_t count = std::min(room, size_t(samples_.size() - written_));
-        // A running stream that ran empty has read on past what was written
-        // last: a sound starts where the server reads next, or its first
-        // milliseconds would fall behind the reader and be skipped.
+        // A sound starts where the server reads next, in place of the silence
+        // queued there; the rest of it follows on.
         const pa_seek_mode_t seek = written_ == 0 ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
         if (count > 0 && pa_stream_write(stream_, samples_.constData() + written_, count, nullptr, 0, seek) == 0)
             written_ += qsizetype(count);
+    }
+
+    void feedSilence()
+    {
+        const size_t count = pa_stream_writable_size(stream_);
+        if (count != size_t(-1))
+            writeSilence(count, PA_SEEK_RELATIVE);
+    }
+
+    // Writes silence over all of the sound that the server may still hold,
+    // from where it reads next; a flush would leave the stream to run dry.
+    // Returns whether a sound was still playing.
+    bool silenceWhatPlays()
+    {
+        const bool wasPlaying = playing_ && pa_rtclock_now() < endsAt_;
+        playing_ = false;
+        if (wasPlaying)
+            writeSilence(size_t(written_), PA_SEEK_RELATIVE_ON_READ);
+        return wasPlaying;
+    }
+
+    // In the server's own buffers, which may come smaller than asked for.
+    void writeSilence(size_t count, pa_seek_mode_t seek)
+    {
+        while (count > 0) {
+            void* data = nullptr;
+            size_t piece = count;
+            if (pa_stream_begin_write(stream_, &data, &piece) < 0 || !data || piece == 0)
+                return;
+            piece = std::min(piece, count);
+            std::memset(data, sampleFormat_.format == PA_SAMPLE_U8 ? 0x80 : 0, piece);
+            if (pa_stream_write(stream_, data, piece, nullptr, 0, seek) < 0) {
+                pa_stream_cancel_write(stream_);
+                return;
+            }
+            count -= piece;
+            seek = PA_SEEK_RELATIVE;
+        }
     }
 
     void closeAt(pa_usec_t when)
