@@ -207,4 +207,16 @@ ClickSound matchClick(const Recording& recording, const ExpectedSound& expected,
     return result;
 }
 
+std::optional<AudibleSpan> audibleSpan(std::span<const std::int16_t> samples)
+{
+    const auto frames = std::int64_t(samples.size());
+    const std::int64_t first = firstAudible(samples, 0, frames);
+    if (first < 0)
+        return std::nullopt;
+    std::int64_t last = frames - 1;
+    while (std::abs(float(samples[std::size_t(last)])) <= AudibleLevel)
+        --last;
+    return AudibleSpan{first, last};
+}
+
 } // namespace tarv::bench

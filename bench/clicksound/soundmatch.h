@@ -45,4 +45,11 @@ struct Recording {
 ClickSound matchClick(const Recording& recording, const ExpectedSound& expected, std::int64_t from,
                       std::int64_t until);
 
+// The first and the last audible frame; empty when all of it is silent.
+struct AudibleSpan {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+};
+std::optional<AudibleSpan> audibleSpan(std::span<const std::int16_t> samples);
+
 } // namespace tarv::bench

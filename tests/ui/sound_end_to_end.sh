@@ -53,3 +53,18 @@ played_whole "$data_dir/victory.wav" "$probe" play "$data_dir" 5
 # Shorter than the output's buffer: it must start all the same.
 mkdir "$work/short"
 played_whole "$work/short/Select.wav" "$probe" tone "$work/short" 10
+
+# lasted_from_to MIN_MS MAX_MS COMMAND...: what the command plays, recorded
+# from its first to its last audible frame, lasts that long.
+lasted_from_to() {
+  local min=$1 max=$2
+  shift 2
+  private_server_record "$work/rec.raw" quietly "$@" || return 1
+  "$probe" span "$work/rec.raw" "$(private_server_rate)" "$min" "$max"
+}
+
+# A sound asked for while a longer one plays takes its place: nothing of
+# victory.wav (1.1 s) may follow Select.wav (0.12 s) asked for 0.3 s in, nor
+# follow the next sound only opened.
+lasted_from_to 360 670 "$probe" then "$data_dir" 5 300 2 start
+lasted_from_to 200 550 "$probe" then "$data_dir" 5 300 2 open

@@ -6,11 +6,18 @@
 //                                            the output STAY_MS more; fails when
 //                                            an error waits to be shown or the
 //                                            sound switch went off
+//   sound_play_probe then DIRECTORY KIND AFTER_MS KIND start|open
+//                                            plays the first kind, and after
+//                                            AFTER_MS starts the second or only
+//                                            opens it, which silences the first
 //   sound_play_probe tone DIRECTORY MS       writes a 1 kHz tone of MS ms as
 //                                            DIRECTORY/Select.wav and plays it
 //   sound_play_probe whole RECORDING.raw RATE SOUND.wav
 //                                            succeeds when the recording (16-bit
 //                                            mono at RATE) holds the sound whole
+//   sound_play_probe span RECORDING.raw RATE MIN_MS MAX_MS
+//                                            succeeds when the recording's sound
+//                                            lasts from MIN_MS to MAX_MS
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -18,11 +25,14 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "assets/media/wavwriter.h"
 #include "bench/clicksound/expectedsound.h"
@@ -36,6 +46,13 @@ namespace {
 
 const char* const FileOfKind[] = {"Change.wav", "Select.wav", "Turn.wav", "undo.wav", "victory.wav", "hoppla.wav"};
 
+// 1 to 6, or 0 for anything else.
+unsigned kindOf(const char* text)
+{
+    const std::string s(text);
+    return s.size() == 1 && s[0] >= '1' && s[0] <= '6' ? unsigned(s[0] - '0') : 0;
+}
+
 // What the player would have been shown.
 bool toldNothing()
 {
@@ -47,17 +64,35 @@ bool toldNothing()
     return none;
 }
 
-int play(int argc, char** argv, const QString& dir, unsigned kind, int stayMillis = 0)
+// One sound request of the main window, this long after the start.
+struct Request {
+    unsigned kind;
+    bool start;
+    int atMillis;
+};
+
+int millisOf(unsigned kind)
+{
+    const tarv::WavSound sound = tarv::loadWav(FileOfKind[kind - 1]);
+    return int(1000 * sound.frameCount() / sound.sampleRate);
+}
+
+// Runs the main window through the requests, until the last sound has ended
+// and STAY_MS more have passed; fails when an error waits to be shown or the
+// sound switch went off.
+int request(int argc, char** argv, const QString& dir, const std::vector<Request>& requests, int stayMillis)
 {
     QApplication app(argc, argv);
     QDir::setCurrent(dir);
-    const tarv::WavSound sound = tarv::loadWav(FileOfKind[kind - 1]);
-    const int millis = int(1000 * sound.frameCount() / sound.sampleRate);
+    int endMillis = 0;
+    for (const Request& r : requests)
+        endMillis = std::max(endMillis, r.atMillis + millisOf(r.kind));
     {
         tarv::TForm1 form;
-        form.Krach(kind, true);
+        for (const Request& r : requests)
+            QTimer::singleShot(r.atMillis, &form, [&form, r] { form.Krach(r.kind, r.start); });
         // Past the sound's end, with time for the server to play out its tail.
-        QTimer::singleShot(millis + 700 + stayMillis, &app, &QCoreApplication::quit);
+        QTimer::singleShot(endMillis + 700 + stayMillis, &app, &QCoreApplication::quit);
         app.exec();
         if (!toldNothing())
             return 1;
@@ -66,8 +101,15 @@ int play(int argc, char** argv, const QString& dir, unsigned kind, int stayMilli
             return 1;
         }
     }
-    std::printf("played %s (%d ms)\n", FileOfKind[kind - 1], millis);
+    for (const Request& r : requests)
+        std::printf("%s %s (%d ms) at %d ms\n", r.start ? "played" : "opened", FileOfKind[r.kind - 1],
+                    millisOf(r.kind), r.atMillis);
     return 0;
+}
+
+int play(int argc, char** argv, const QString& dir, unsigned kind, int stayMillis = 0)
+{
+    return request(argc, argv, dir, {{kind, true, 0}}, stayMillis);
 }
 
 // Half-scale 16-bit mono at 44.1 kHz.
@@ -86,15 +128,24 @@ int tone(int argc, char** argv, const QString& dir, int millis)
     return play(argc, argv, dir, 2);
 }
 
-int whole(const QString& path, int rate, const QString& soundFile)
+std::optional<std::vector<std::int16_t>> readRecording(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return 1;
+        return std::nullopt;
     const QByteArray raw = f.readAll();
     std::vector<std::int16_t> samples(std::size_t(raw.size() / 2));
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = qFromLittleEndian<qint16>(raw.constData() + 2 * i);
+    return samples;
+}
+
+int whole(const QString& path, int rate, const QString& soundFile)
+{
+    const std::optional<std::vector<std::int16_t>> recorded = readRecording(path);
+    if (!recorded)
+        return 1;
+    const std::vector<std::int16_t>& samples = *recorded;
     const tarv::bench::ExpectedSound expected = tarv::bench::expectedSound(tarv::loadWav(soundFile));
     // The recording starts in silence, before the sound was asked for.
     const tarv::bench::Recording recording{samples, rate};
@@ -105,19 +156,46 @@ int whole(const QString& path, int rate, const QString& soundFile)
     return c.fault.empty() ? 0 : 1;
 }
 
+// The recording's sound, from its first to its last audible frame, must last
+// from MIN_MS to MAX_MS.
+int span(const QString& path, int rate, int minMillis, int maxMillis)
+{
+    const std::optional<std::vector<std::int16_t>> recorded = readRecording(path);
+    if (!recorded)
+        return 1;
+    const std::vector<std::int16_t>& samples = *recorded;
+    const std::optional<tarv::bench::AudibleSpan> heard = tarv::bench::audibleSpan(samples);
+    if (!heard) {
+        std::fprintf(stderr, "nothing was heard\n");
+        return 1;
+    }
+    const double millis = 1000.0 * double(heard->last + 1 - heard->first) / rate;
+    std::printf("heard for %.1f ms (from %d to %d ms)\n", millis, minMillis, maxMillis);
+    return millis >= minMillis && millis <= maxMillis ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "play" && (argc == 4 || argc == 5) && std::stoul(argv[3]) >= 1 && std::stoul(argv[3]) <= 6)
-        return play(argc, argv, QString::fromLocal8Bit(argv[2]), unsigned(std::stoul(argv[3])),
+    if (mode == "play" && (argc == 4 || argc == 5) && kindOf(argv[3]) != 0)
+        return play(argc, argv, QString::fromLocal8Bit(argv[2]), kindOf(argv[3]),
                     argc == 5 ? std::stoi(argv[4]) : 0);
+    if (mode == "then" && argc == 7 && kindOf(argv[3]) != 0 && kindOf(argv[5]) != 0 && std::stoi(argv[4]) >= 0 &&
+        (std::string(argv[6]) == "start" || std::string(argv[6]) == "open"))
+        return request(argc, argv, QString::fromLocal8Bit(argv[2]),
+                       {{kindOf(argv[3]), true, 0}, {kindOf(argv[5]), std::string(argv[6]) == "start", std::stoi(argv[4])}},
+                       0);
+    if (mode == "span" && argc == 6 && std::stoi(argv[3]) > 0)
+        return span(QString::fromLocal8Bit(argv[2]), std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]));
     if (mode == "tone" && argc == 4 && std::stoi(argv[3]) > 0)
         return tone(argc, argv, QString::fromLocal8Bit(argv[2]), std::stoi(argv[3]));
     if (mode == "whole" && argc == 5 && std::stoi(argv[3]) > 0)
         return whole(QString::fromLocal8Bit(argv[2]), std::stoi(argv[3]), QString::fromLocal8Bit(argv[4]));
-    std::fprintf(stderr, "usage: %s play DIRECTORY KIND [STAY_MS] | tone DIRECTORY MS | whole RECORDING.raw RATE SOUND.wav\n",
+    std::fprintf(stderr,
+                 "usage: %s play DIRECTORY KIND [STAY_MS] | then DIRECTORY KIND AFTER_MS KIND start|open"
+                 " | tone DIRECTORY MS | whole RECORDING.raw RATE SOUND.wav | span RECORDING.raw RATE MIN_MS MAX_MS\n",
                  argv[0]);
     return 2;
 }
