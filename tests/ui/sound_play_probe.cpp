@@ -84,9 +84,12 @@ int request(int argc, char** argv, const QString& dir, const std::vector<Request
 {
     QApplication app(argc, argv);
     QDir::setCurrent(dir);
+    std::vector<int> millis;
     int endMillis = 0;
-    for (const Request& r : requests)
-        endMillis = std::max(endMillis, r.atMillis + millisOf(r.kind));
+    for (const Request& r : requests) {
+        millis.push_back(millisOf(r.kind));
+        endMillis = std::max(endMillis, r.atMillis + millis.back());
+    }
     {
         tarv::TForm1 form;
         for (const Request& r : requests)
@@ -101,9 +104,9 @@ int request(int argc, char** argv, const QString& dir, const std::vector<Request
             return 1;
         }
     }
-    for (const Request& r : requests)
-        std::printf("%s %s (%d ms) at %d ms\n", r.start ? "played" : "opened", FileOfKind[r.kind - 1],
-                    millisOf(r.kind), r.atMillis);
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        std::printf("%s %s (%d ms) at %d ms\n", requests[i].start ? "played" : "opened",
+                    FileOfKind[requests[i].kind - 1], millis[i], requests[i].atMillis);
     return 0;
 }
 

@@ -160,8 +160,6 @@ private:
     // (bench/README.md).
     void write()
     {
-        if (!stream_)
-            return;
         if (playing_ && written_ < samples_.size())
             writeSound();
         else
