@@ -1,46 +1,72 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
-#include <string>
 #include <vector>
-
-#include <sys/stat.h>
-#include <sys/types.h>
 
 namespace tarv {
 
+// What the highscore file needs to know of a file.
+struct FileStatus {
+    static constexpr std::int64_t NoGroup = -1;
+
+    bool regular = false;          // plain bytes: no directory, device or pipe
+    std::uint64_t device = 0;      // with `identity`: the same file by two paths
+    std::uint64_t identity = 0;
+    std::uint32_t permissions = 0; // read, write, run for owner, group, others: 0777
+    std::int64_t group = NoGroup;  // where files have an owning group
+};
+
 // The file-system calls the highscore file goes through. Each behaves like
-// its POSIX namesake: -1 and errno on failure. This class makes the real
-// calls; tests override the ones they put faults in that a root user cannot
-// otherwise provoke.
+// its POSIX namesake and fails like it, with -1 (or nothing) and the cause
+// in errno, so that the callers read the same <cerrno> codes on every
+// system. This class makes the real calls; tests override the ones they put
+// faults in that a root user cannot otherwise provoke.
 class FileSystem {
 public:
+    // Flags of open(): one of the first three, with any of the others.
+    enum OpenFlag : int {
+        ReadOnly = 0,
+        WriteOnly = 1,
+        ReadWrite = 2,
+        CreateNew = 4,   // fails with EEXIST when the name is taken
+        NonBlocking = 8, // never waits for a writer, as a FIFO would have it
+        Directory = 16,  // a directory, to make what was renamed in it last
+    };
+    enum class Lock { Shared, Exclusive };
+
     virtual ~FileSystem() = default;
-    virtual int open(const std::string& path, int flags, mode_t mode);
-    virtual ssize_t read(int fd, void* buffer, std::size_t size);
-    virtual ssize_t write(int fd, const void* data, std::size_t size);
-    virtual off_t lseek(int fd, off_t offset, int whence);
-    virtual int ftruncate(int fd, off_t length);
+    virtual int open(const std::filesystem::path& path, int flags, std::uint32_t permissions);
+    virtual std::ptrdiff_t read(int fd, void* buffer, std::size_t size);
+    virtual std::ptrdiff_t write(int fd, const void* data, std::size_t size);
+    // Back to the file's first byte.
+    virtual int rewind(int fd);
+    virtual int truncate(int fd, std::int64_t length);
     virtual int fsync(int fd);
     virtual int close(int fd);
-    virtual int fstat(int fd, struct stat& info);
-    virtual int stat(const std::string& path, struct stat& info);
-    virtual int fchmod(int fd, mode_t mode);
-    virtual int fchown(int fd, uid_t owner, gid_t group);
-    virtual int flock(int fd, int operation);
-    virtual int rename(const std::string& from, const std::string& to);
+    virtual int fstat(int fd, FileStatus& status);
+    virtual int stat(const std::filesystem::path& path, FileStatus& status);
+    virtual int setPermissions(int fd, std::uint32_t permissions);
+    virtual int setGroup(int fd, std::int64_t group);
+    // Waits for the lock, which the file's last close gives back.
+    virtual int lock(int fd, Lock lock);
+    // Replaces `to` in one step.
+    virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to);
     // Like rename, but fails with EEXIST instead of replacing `to`.
-    virtual int renameNoReplace(const std::string& from, const std::string& to);
-    virtual int unlink(const std::string& path);
+    virtual int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+    virtual int unlink(const std::filesystem::path& path);
     // The target of a symbolic link; nothing and errno otherwise (EINVAL
     // for anything that is not a link).
-    virtual std::optional<std::string> readlink(const std::string& path);
+    virtual std::optional<std::filesystem::path> readlink(const std::filesystem::path& path);
     // The names in a directory; empty when it cannot be listed.
-    virtual std::vector<std::string> names(const std::string& directory);
+    virtual std::vector<std::filesystem::path> names(const std::filesystem::path& directory);
     // True when the path leads to anything at all, even a directory.
-    virtual bool exists(const std::string& path);
+    virtual bool exists(const std::filesystem::path& path);
 
+    // Tells this program's new files from another one's.
+    static std::uint64_t processId();
     // The real one.
     static FileSystem& system();
 };

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-
 #include "highscore/ioerror.h"
 #include "highscore/listfile.h"
 #include "highscore/recordio.h"
@@ -52,17 +48,17 @@ void HighscoreList::Readscore()
 {
     // A FIFO would block the open or the first read: it, and every other kind
     // of file but a regular one, is refused like a directory.
-    const int fd = fs_.open(filePath(), O_RDWR | O_NONBLOCK, 0);
+    const int fd = fs_.open(filePath(), FileSystem::ReadWrite | FileSystem::NonBlocking, 0);
     if (fd < 0)
         throw ioError(errno);
     OpenFile file(fs_, fd);
-    struct stat info {};
+    FileStatus info;
     if (fs_.fstat(file.fd(), info) != 0)
         throw ioError(errno);
-    if (!S_ISREG(info.st_mode))
+    if (!info.regular)
         throw ioError(EISDIR);
     // Waits out a game that is rewriting the list in place.
-    waitForLock(fs_, file.fd(), LOCK_SH);
+    waitForLock(fs_, file.fd(), FileSystem::Lock::Shared);
     readRecords(file.fd());
     file.close();
 }

@@ -24,7 +24,9 @@ Error ioError(int errorCode)
     case ETXTBSY:
         return Error("Dateizugriff verweigert");
     case ENOSPC:
+#ifdef EDQUOT // a C library without disk quotas has no code for them
     case EDQUOT:
+#endif
         return Error("Kapazität der Diskette/Festplatte erschöpft");
     default:
         return Error("I/O-Fehler " + std::to_string(errorCode));

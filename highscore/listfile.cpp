@@ -4,10 +4,6 @@
 #include <cerrno>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include "highscore/ioerror.h"
 #include "highscore/recordio.h"
 
@@ -17,9 +13,9 @@ namespace {
 // As many links as the kernel follows in one path.
 constexpr int MaxLinks = 40;
 
-std::string newFilePrefix(const std::filesystem::path& target)
+std::filesystem::path::string_type newFilePrefix(const std::filesystem::path& target)
 {
-    return target.filename().string() + ".new-";
+    return (target.filename() += ".new-").native();
 }
 
 std::filesystem::path directoryOf(const std::filesystem::path& target)
@@ -29,13 +25,14 @@ std::filesystem::path directoryOf(const std::filesystem::path& target)
 
 // A fresh file beside the list, so that renaming it over the list is one step
 // of the same file system. -1 and errno when none can be made.
-int createBeside(FileSystem& fs, const std::filesystem::path& target, mode_t mode, std::filesystem::path& name)
+int createBeside(FileSystem& fs, const std::filesystem::path& target, std::uint32_t permissions,
+                 std::filesystem::path& name)
 {
     static std::atomic<unsigned> count = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = directoryOf(target) /
-               (newFilePrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(++count));
-        const int fd = fs.open(name, O_WRONLY | O_CREAT | O_EXCL, mode);
+        name = directoryOf(target) / newFilePrefix(target);
+        name += std::to_string(FileSystem::processId()) + "-" + std::to_string(++count);
+        const int fd = fs.open(name, FileSystem::WriteOnly | FileSystem::CreateNew, permissions);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -53,7 +50,7 @@ void writeAndSync(FileSystem& fs, int fd, const Records& records)
 // Makes a rename survive a crash.
 void syncDirectory(FileSystem& fs, const std::filesystem::path& target)
 {
-    const int fd = fs.open(directoryOf(target), O_RDONLY | O_DIRECTORY, 0);
+    const int fd = fs.open(directoryOf(target), FileSystem::ReadOnly | FileSystem::Directory, 0);
     if (fd < 0)
         return; // the rename is done; a directory we may not open cannot be synced
     OpenFile directory(fs, fd);
@@ -67,31 +64,31 @@ void syncDirectory(FileSystem& fs, const std::filesystem::path& target)
 void removeLeftovers(FileSystem& fs, const std::filesystem::path& target)
 {
     const std::filesystem::path directory = directoryOf(target);
-    const std::string prefix = newFilePrefix(target);
-    for (const std::string& name : fs.names(directory)) {
-        if (name.starts_with(prefix))
+    const std::filesystem::path::string_type prefix = newFilePrefix(target);
+    for (const std::filesystem::path& name : fs.names(directory)) {
+        if (name.native().starts_with(prefix))
             fs.unlink(directory / name);
     }
 }
 
 // The open, locked list and what it was when locked; -1 when there is none.
 int openLocked(FileSystem& fs, const std::filesystem::path& path, std::filesystem::path& target,
-               struct stat& info)
+               FileStatus& info)
 {
     for (;;) {
         target = followLinks(fs, path);
-        const int fd = fs.open(target, O_RDWR, 0);
+        const int fd = fs.open(target, FileSystem::ReadWrite, 0);
         if (fd < 0 && errno == ENOENT)
             return -1;
         if (fd < 0)
             throw ioError(errno);
         OpenFile file(fs, fd);
-        waitForLock(fs, fd, LOCK_EX);
+        waitForLock(fs, fd, FileSystem::Lock::Exclusive);
         if (fs.fstat(fd, info) != 0)
             throw ioError(errno);
         // The game we waited for may have put a new file in its place.
-        struct stat now {};
-        if (fs.stat(target, now) == 0 && now.st_dev == info.st_dev && now.st_ino == info.st_ino)
+        FileStatus now;
+        if (fs.stat(target, now) == 0 && now.device == info.device && now.identity == info.identity)
             return file.release();
     }
 }
@@ -101,11 +98,11 @@ int openLocked(FileSystem& fs, const std::filesystem::path& path, std::filesyste
 // sticky directory). A crash here may damage the list.
 void rewriteInPlace(FileSystem& fs, int fd, const Records& records)
 {
-    if (fs.lseek(fd, 0, SEEK_SET) != 0)
+    if (fs.rewind(fd) != 0)
         throw ioError(errno);
     for (const HighscoreRecord& record : records)
         writeRecord(fs, fd, record);
-    if (fs.ftruncate(fd, static_cast<off_t>(records.size() * RecordSize)) != 0)
+    if (fs.truncate(fd, static_cast<std::int64_t>(records.size() * RecordSize)) != 0)
         throw ioError(errno);
     if (fs.fsync(fd) != 0)
         throw ioError(errno);
@@ -114,7 +111,7 @@ void rewriteInPlace(FileSystem& fs, int fd, const Records& records)
 bool refusedHere(int error) { return error == EACCES || error == EPERM; }
 
 // False when the new file cannot take the old one's place.
-bool replaceByNewFile(FileSystem& fs, const std::filesystem::path& target, const struct stat& old,
+bool replaceByNewFile(FileSystem& fs, const std::filesystem::path& target, const FileStatus& old,
                       const Records& records)
 {
     std::filesystem::path name;
@@ -125,13 +122,13 @@ bool replaceByNewFile(FileSystem& fs, const std::filesystem::path& target, const
         throw ioError(errno);
     try {
         OpenFile file(fs, fd);
-        if (fs.fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        if (fs.setGroup(fd, old.group) != 0) {
             if (!refusedHere(errno))
                 throw ioError(errno);
             fs.unlink(name);
             return false;
         }
-        if (fs.fchmod(fd, old.st_mode & 0777) != 0)
+        if (fs.setPermissions(fd, old.permissions) != 0)
             throw ioError(errno);
         writeAndSync(fs, fd, records);
         file.close();
@@ -151,9 +148,9 @@ bool replaceByNewFile(FileSystem& fs, const std::filesystem::path& target, const
 
 } // namespace
 
-void waitForLock(FileSystem& fs, int fd, int operation)
+void waitForLock(FileSystem& fs, int fd, FileSystem::Lock lock)
 {
-    while (fs.flock(fd, operation) != 0) {
+    while (fs.lock(fd, lock) != 0) {
         if (errno != EINTR)
             throw ioError(errno);
     }
@@ -163,7 +160,7 @@ std::filesystem::path followLinks(FileSystem& fs, const std::filesystem::path& p
 {
     std::filesystem::path current = path;
     for (int link = 0; link <= MaxLinks; ++link) {
-        const std::optional<std::string> target = fs.readlink(current);
+        const std::optional<std::filesystem::path> target = fs.readlink(current);
         if (!target) {
             if (errno == EINVAL || errno == ENOENT)
                 return current;
@@ -178,7 +175,7 @@ bool updateList(FileSystem& fs, const std::filesystem::path& path,
                 const std::function<std::optional<Records>(int fd)>& update)
 {
     std::filesystem::path target;
-    struct stat info {};
+    FileStatus info;
     const int fd = openLocked(fs, path, target, info);
     if (fd < 0)
         return false;

@@ -16,8 +16,8 @@ using Records = std::vector<HighscoreRecord>;
 // a file that does not exist yet.
 std::filesystem::path followLinks(FileSystem& fs, const std::filesystem::path& path);
 
-// Waits for a flock() lock on an open list: LOCK_SH or LOCK_EX.
-void waitForLock(FileSystem& fs, int fd, int operation);
+// Waits for a lock on an open list.
+void waitForLock(FileSystem& fs, int fd, FileSystem::Lock lock);
 
 // Holds the exclusive lock on the list while `update` reads it from the
 // descriptor and gives the records that replace it (nothing: leave it as it

@@ -24,7 +24,7 @@ std::size_t readRecord(FileSystem& fs, int fd, HighscoreRecord& record)
 {
     std::size_t got = 0;
     while (got < record.size()) {
-        const ssize_t n = fs.read(fd, record.data() + got, record.size() - got);
+        const std::ptrdiff_t n = fs.read(fd, record.data() + got, record.size() - got);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -40,7 +40,7 @@ void writeRecord(FileSystem& fs, int fd, const HighscoreRecord& record)
 {
     std::size_t done = 0;
     while (done < record.size()) {
-        const ssize_t n = fs.write(fd, record.data() + done, record.size() - done);
+        const std::ptrdiff_t n = fs.write(fd, record.data() + done, record.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)

@@ -5,12 +5,11 @@
 #include <QResource>
 #include <algorithm>
 #include <string_view>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "opaquepictures.h"
 #include "picturedata.h"
 #include "widgets/netpbm.h"
+#include "widgets/programpages.h"
 
 namespace tarv {
 namespace {
@@ -40,17 +39,9 @@ QByteArrayView bytesOf(const QResource& file)
 
 // Each picture is read once, then its screen-ready copy is kept, so the
 // pages of the pictures' file can go back to the system after every read.
-// The kernel maps a file's pages in large runs, neighbours included: only
+// The system maps a file's pages in large runs, neighbours included: only
 // giving back the whole file keeps pictures nobody shows out of memory.
-// Pages read again come back from the program file.
-void releasePictureFilePages()
-{
-    const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
-    const quintptr first = (reinterpret_cast<quintptr>(tarv_pictures_rcc) + page - 1) / page * page;
-    const quintptr end = reinterpret_cast<quintptr>(tarv_pictures_rcc_end) / page * page;
-    if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-}
+void releasePictureFilePages() { releaseProgramPages(tarv_pictures_rcc, tarv_pictures_rcc_end); }
 
 } // namespace
 

@@ -17,16 +17,16 @@ public:
     {
     }
 
-    int open(const std::string& path, int flags, mode_t mode) override
+    int open(const std::filesystem::path& path, int flags, std::uint32_t permissions) override
     {
-        return fails("open") ? -1 : real().open(path, flags, mode);
+        return fails("open") ? -1 : real().open(path, flags, permissions);
     }
-    int fstat(int fd, struct stat& info) override { return fails("fstat") ? -1 : real().fstat(fd, info); }
-    ssize_t read(int fd, void* buffer, std::size_t size) override
+    int fstat(int fd, FileStatus& status) override { return fails("fstat") ? -1 : real().fstat(fd, status); }
+    std::ptrdiff_t read(int fd, void* buffer, std::size_t size) override
     {
         return fails("read") ? -1 : real().read(fd, buffer, size);
     }
-    ssize_t write(int fd, const void* data, std::size_t size) override
+    std::ptrdiff_t write(int fd, const void* data, std::size_t size) override
     {
         return fails("write") ? -1 : real().write(fd, data, size);
     }
@@ -37,12 +37,12 @@ public:
         const int result = real().close(fd);
         return fails("close") ? -1 : result;
     }
-    int rename(const std::string& from, const std::string& to) override
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override
     {
         return fails("rename") ? -1 : real().rename(from, to);
     }
-    int unlink(const std::string& path) override { return real().unlink(path); }
-    bool exists(const std::string& path) override { return real().exists(path); }
+    int unlink(const std::filesystem::path& path) override { return real().unlink(path); }
+    bool exists(const std::filesystem::path& path) override { return real().exists(path); }
 
 private:
     static FileSystem& real() { return FileSystem::system(); }

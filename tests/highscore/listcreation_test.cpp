@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
+#include <map>
 
 #include "highscore/highscorelist.h"
 #include "highscorebytes.h"
@@ -17,7 +17,7 @@ class ListAppearsAfterTheCheck : public FileSystem {
 public:
     explicit ListAppearsAfterTheCheck(std::string othersList) : othersList_(std::move(othersList)) {}
 
-    bool exists(const std::string& path) override
+    bool exists(const std::filesystem::path& path) override
     {
         const bool found = FileSystem::exists(path);
         writeBytes(path, othersList_);
@@ -62,11 +62,11 @@ TEST(ListCreation, AnEntryMakesAgainAListRemovedWhileTheDialogsWereOpen)
 // Notes renames and which directories are synced.
 class RecordingFileSystem : public FileSystem {
 public:
-    int open(const std::string& path, int flags, mode_t mode) override
+    int open(const std::filesystem::path& path, int flags, std::uint32_t permissions) override
     {
-        const int fd = FileSystem::open(path, flags, mode);
-        if (fd >= 0 && (flags & O_DIRECTORY))
-            directories_[fd] = fs::path(path).filename().string();
+        const int fd = FileSystem::open(path, flags, permissions);
+        if (fd >= 0 && (flags & Directory))
+            directories_[fd] = path.filename().string();
         return fd;
     }
     int fsync(int fd) override
@@ -80,12 +80,12 @@ public:
         directories_.erase(fd);
         return FileSystem::close(fd);
     }
-    int rename(const std::string& from, const std::string& to) override
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override
     {
         steps.push_back("rename");
         return FileSystem::rename(from, to);
     }
-    int renameNoReplace(const std::string& from, const std::string& to) override
+    int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) override
     {
         steps.push_back("rename");
         return FileSystem::renameNoReplace(from, to);

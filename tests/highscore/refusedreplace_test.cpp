@@ -2,7 +2,6 @@
 
 #include <cerrno>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "highscore/highscorelist.h"
@@ -22,15 +21,15 @@ class RefusingFileSystem : public FileSystem {
 public:
     RefusingFileSystem(Step step, int error) : step_(step), error_(error) {}
 
-    int open(const std::string& path, int flags, mode_t mode) override
+    int open(const std::filesystem::path& path, int flags, std::uint32_t permissions) override
     {
-        return (flags & O_CREAT) && refused(Step::NewFile) ? -1 : FileSystem::open(path, flags, mode);
+        return (flags & CreateNew) && refused(Step::NewFile) ? -1 : FileSystem::open(path, flags, permissions);
     }
-    int fchown(int fd, uid_t owner, gid_t group) override
+    int setGroup(int fd, std::int64_t group) override
     {
-        return refused(Step::Group) ? -1 : FileSystem::fchown(fd, owner, group);
+        return refused(Step::Group) ? -1 : FileSystem::setGroup(fd, group);
     }
-    int rename(const std::string& from, const std::string& to) override
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override
     {
         return refused(Step::Rename) ? -1 : FileSystem::rename(from, to);
     }

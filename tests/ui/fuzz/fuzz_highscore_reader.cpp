@@ -17,28 +17,28 @@ class BytesFileSystem final : public tarv::FileSystem {
 public:
     BytesFileSystem(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
-    int open(const std::string&, int, mode_t) override { return FileDescriptor; }
-    int fstat(int, struct stat& info) override
+    int open(const std::filesystem::path&, int, std::uint32_t) override { return FileDescriptor; }
+    int fstat(int, tarv::FileStatus& status) override
     {
-        info = {};
-        info.st_mode = S_IFREG | 0644;
-        info.st_size = off_t(size_);
+        status = {};
+        status.regular = true;
+        status.permissions = 0644;
         return 0;
     }
-    ssize_t read(int, void* buffer, std::size_t size) override
+    std::ptrdiff_t read(int, void* buffer, std::size_t size) override
     {
         const std::size_t n = std::min(size, size_ - offset_);
         std::memcpy(buffer, data_ + offset_, n);
         offset_ += n;
-        return ssize_t(n);
+        return std::ptrdiff_t(n);
     }
-    ssize_t write(int, const void*, std::size_t) override { return refuse(); }
+    std::ptrdiff_t write(int, const void*, std::size_t) override { return refuse(); }
     int fsync(int) override { return refuse(); }
     int close(int) override { return 0; }
-    int flock(int, int) override { return 0; }
-    int rename(const std::string&, const std::string&) override { return refuse(); }
-    int unlink(const std::string&) override { return refuse(); }
-    bool exists(const std::string&) override { return true; }
+    int lock(int, Lock) override { return 0; }
+    int rename(const std::filesystem::path&, const std::filesystem::path&) override { return refuse(); }
+    int unlink(const std::filesystem::path&) override { return refuse(); }
+    bool exists(const std::filesystem::path&) override { return true; }
 
 private:
     static constexpr int FileDescriptor = 3;
