@@ -47,10 +47,13 @@ if(NOT TARV_SANITIZE AND NOT TARV_FUZZ)
   add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
   # The checked string functions need an optimised build.
   add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
-  add_link_options(LINKER:-z,relro LINKER:-z,now)
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-  include(CheckPIESupported)
-  check_pie_supported(LANGUAGES CXX)
+  # Windows programs are relocatable and their imports bound at load anyway.
+  if(NOT WIN32)
+    add_link_options(LINKER:-z,relro LINKER:-z,now)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    include(CheckPIESupported)
+    check_pie_supported(LANGUAGES CXX)
+  endif()
   # Debian 13 adds stack clash protection and the processor's control-flow
   # protection, where there is one.
   if(TARV_DEBIAN_RELEASE EQUAL 13)
