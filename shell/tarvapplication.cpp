@@ -5,6 +5,7 @@
 #include <new>
 
 #include "shell/qttranslations.h"
+#include "shell/systemlook.h"
 #include "widgets/deferrederrors.h"
 #include "widgets/messageboxes.h"
 
@@ -38,6 +39,7 @@ TarvApplication::TarvApplication(int& argc, char** argv)
     // Wayland desktops match the window to its desktop entry by this id.
     setDesktopFileName(QStringLiteral(TARV_APP_ID));
     installGermanQtTexts(*this);
+    applySystemLook();
 }
 
 bool TarvApplication::notify(QObject* receiver, QEvent* event)
