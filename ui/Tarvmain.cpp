@@ -21,6 +21,7 @@
 #include "ui/boardfocus.h"
 #include "ui/clips/animate.h"
 #include "ui/clips/cliprequests.h"
+#include "ui/heldpiece.h"
 #include "ui/sound/sounderrors.h"
 #include "ui/sound/sounds.h"
 #include "widgets/bevelpanel.h"
@@ -211,6 +212,9 @@ void TForm1::createComponents()
     bweiter_->setObjectName(QStringLiteral("bweiter"));
     bweiter_->setGeometry(24, 400, 153, 49);
     bweiter_->hide();
+    // Unlike the other flat buttons it takes the keyboard: every round ends there.
+    bweiter_->setFocusPolicy(Qt::TabFocus);
+    bweiter_->installEventFilter(this);
     connect(bweiter_, &FlatPictureButton::clicked, this, &TForm1::weiterClicked);
 
     zug_ = newPanel(client_, "zug", QRect(536, 32, 97, 33));
@@ -237,7 +241,8 @@ void TForm1::createComponents()
 
     std::vector<PictureBox*> focusable(cells_.begin(), cells_.end());
     focusable.insert(focusable.end(), rotors_.begin(), rotors_.end());
-    focus_ = new BoardFocus(client_, std::move(focusable));
+    focus_ = new BoardFocus(client_, std::move(focusable), bweiter_);
+    held_ = new HeldPiece(client_, cells_);
 }
 
 void TForm1::nameComponents()
@@ -429,7 +434,14 @@ void TForm1::ShowCounter(Counter counter, int value)
     setAccessibleValue(panel, panel->caption());
 }
 
-void TForm1::SetWeiterVisible(bool visible) { bweiter_->setVisible(visible); }
+void TForm1::SetWeiterVisible(bool visible)
+{
+    bweiter_->setVisible(visible);
+    if (visible)
+        focus_->buttonShown();
+    else
+        focus_->buttonHidden();
+}
 
 bool TForm1::WeiterVisible() const { return bweiter_->isVisibleTo(client_); }
 
@@ -466,7 +478,11 @@ void TForm1::difficultyItemClick(Difficulty d)
     emit difficultyClicked(d);
 }
 
-void TForm1::SetScreenCursor(int number) { tarv::ScreenCursor::set(number); }
+void TForm1::SetScreenCursor(int number)
+{
+    tarv::ScreenCursor::set(number);
+    held_->cursorChanged(number);
+}
 
 int TForm1::ScreenCursor() const { return tarv::ScreenCursor::current(); }
 
@@ -488,29 +504,59 @@ void TForm1::t1MouseUp(const PictureBox* sender, Qt::MouseButton button) { emit 
 // Keys act through the very handlers of the mouse, so every rule of the mouse holds.
 void TForm1::pressFocused(PictureBox* element, bool shift)
 {
-    if (std::find(rotors_.begin(), rotors_.end(), element) != rotors_.end())
+    if (std::find(rotors_.begin(), rotors_.end(), element) != rotors_.end()) {
         t1MouseUp(element, shift ? Qt::RightButton : Qt::LeftButton);
-    else if (!shift) // a right click on a cell does nothing
+    } else if (!shift) { // a right click on a cell does nothing
+        held_->keyPress(element->tag());
         p1Click(element);
+    }
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event)
+// The arrows and the press keys, wherever the keyboard focus is. While a
+// round is over, no cell or rotor takes a key: the press keys go on to the
+// next round.
+bool TForm1::boardKey(const QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const std::optional<Heading> heading = arrowHeading(event->key());
     if (heading && modifiers == Qt::NoModifier) {
         focus_->arrow(*heading);
-        return;
+        return true;
     }
     const bool shift = modifiers == Qt::ShiftModifier;
+    if (!isPressKey(event->key()) || !(shift || modifiers == Qt::NoModifier))
+        return false;
     PictureBox* element = focus_->focused();
-    if (isPressKey(event->key()) && (shift || modifiers == Qt::NoModifier) && element) {
-        // A held key would otherwise press again and again.
-        if (!event->isAutoRepeat())
-            pressFocused(element, shift);
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+    if (!WeiterVisible() && !element)
+        return false;
+    // A held key would otherwise press again and again.
+    if (event->isAutoRepeat())
+        return true;
+    if (WeiterVisible())
+        bweiter_->click();
+    else
+        pressFocused(element, shift);
+    return true;
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    if (!boardKey(event))
+        QMainWindow::keyPressEvent(event);
+}
+
+// The continue button answers the keys as the board does, not as a button
+// of its own would (its arrows would wander the focus chain).
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == bweiter_ && event->type() == QEvent::KeyPress && boardKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    return focus_->tab() || QMainWindow::focusNextPrevChild(next);
 }
 
 void TForm1::FormResize()

@@ -23,6 +23,7 @@ class BoardFocus;
 class ClipRequests;
 class Sounds;
 class FlatPictureButton;
+class HeldPiece;
 class PictureBox;
 
 // The main window: the board picture with its cells, targets and rotors, the
@@ -115,6 +116,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createComponents();
@@ -126,6 +129,7 @@ private:
     void Farbsymbole1Click();
     void p1Click(const PictureBox* sender);
     void t1MouseUp(const PictureBox* sender, Qt::MouseButton button);
+    bool boardKey(const QKeyEvent* event);
     void pressFocused(PictureBox* element, bool shift);
     void difficultyItemClick(Difficulty d);
     QAction* difficultyItem(Difficulty d) const;
@@ -153,6 +157,7 @@ private:
     std::unique_ptr<Sounds> sounds_;
     FlatPictureButton* bweiter_ = nullptr;
     BoardFocus* focus_ = nullptr;
+    HeldPiece* held_ = nullptr;
     QActionGroup* difficulties_ = nullptr;
     Difficulty checkedDifficulty_ = Difficulty::Leicht;
     bool placed_ = false;

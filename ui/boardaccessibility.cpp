@@ -11,6 +11,7 @@ namespace tarv {
 namespace {
 
 constexpr const char* ValueProperty = "tarvAccessibleValue";
+constexpr const char* PickedUpProperty = "tarvAccessiblePickedUp";
 
 class BoardElementInterface : public QAccessibleWidget {
 public:
@@ -22,8 +23,11 @@ public:
         // Screen readers on the Linux desktop pass on the description but not
         // a text value, so an element without a description of its own
         // describes itself by its value.
-        if (t == QAccessible::Value || (t == QAccessible::Description && own.isEmpty()))
-            return widget()->property(ValueProperty).toString();
+        const QString value = widget()->property(ValueProperty).toString();
+        if (t == QAccessible::Value)
+            return value;
+        if (t == QAccessible::Description && own.isEmpty())
+            return widget()->property(PickedUpProperty).toBool() ? value + QStringLiteral(", aufgenommen") : value;
         return own;
     }
 };
@@ -60,6 +64,17 @@ void setAccessibleValue(QWidget* w, const QString& value)
     w->setProperty(ValueProperty, value);
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(w, value);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void setAccessiblePickedUp(QWidget* cell, bool pickedUp)
+{
+    if (cell->property(PickedUpProperty).toBool() == pickedUp)
+        return;
+    cell->setProperty(PickedUpProperty, pickedUp);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(cell, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
 }

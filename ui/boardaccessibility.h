@@ -16,4 +16,8 @@ void installBoardAccessibility();
 // listening screen readers of the change.
 void setAccessibleValue(QWidget* w, const QString& value);
 
+// A cell whose piece is picked up says so after its colour in its
+// description, and listening screen readers are told.
+void setAccessiblePickedUp(QWidget* cell, bool pickedUp);
+
 } // namespace tarv

@@ -35,8 +35,8 @@ protected:
 
 } // namespace
 
-BoardFocus::BoardFocus(QWidget* board, std::vector<PictureBox*> elements)
-    : QObject(board), board_(board), frame_(new FocusFrame(board)), elements_(std::move(elements))
+BoardFocus::BoardFocus(QWidget* board, std::vector<PictureBox*> elements, QWidget* button)
+    : QObject(board), board_(board), frame_(new FocusFrame(board)), elements_(std::move(elements)), button_(button)
 {
     // Mouse presses reach the widget under the pointer, not the board.
     for (QWidget* w : board_->findChildren<QWidget*>())
@@ -46,36 +46,66 @@ BoardFocus::BoardFocus(QWidget* board, std::vector<PictureBox*> elements)
 
 void BoardFocus::arrow(Heading heading)
 {
-    if (frame_->isVisibleTo(board_)) {
+    if (keysInUse_ && !onButton_) {
         std::vector<QPoint> centres;
         for (const PictureBox* e : elements_)
             centres.push_back(e->geometry().center());
         current_ = nextPlace(centres, current_, heading);
     }
-    show();
+    keysInUse_ = true;
+    onButton_ = false;
+    place();
 }
 
 PictureBox* BoardFocus::focused() const
 {
-    return frame_->isVisibleTo(board_) ? elements_[static_cast<std::size_t>(current_)] : nullptr;
+    return keysInUse_ && !onButton_ ? elements_[static_cast<std::size_t>(current_)] : nullptr;
 }
 
-void BoardFocus::show()
+void BoardFocus::buttonShown()
 {
-    PictureBox* element = elements_[static_cast<std::size_t>(current_)];
-    frame_->setGeometry(element->geometry().adjusted(-FrameMargin, -FrameMargin, FrameMargin, FrameMargin));
-    frame_->raise();
-    frame_->show();
-    // The element takes the keyboard focus, so screen readers follow the frame.
-    element->setFocus(Qt::OtherFocusReason);
+    onButton_ = true;
+    place();
 }
 
+void BoardFocus::buttonHidden()
+{
+    if (!onButton_)
+        return;
+    onButton_ = false;
+    if (keysInUse_)
+        place();
+}
+
+bool BoardFocus::tab()
+{
+    if (!button_->isVisibleTo(board_))
+        return false;
+    // The first Tab finds the button, wherever the keyboard was.
+    onButton_ = !keysInUse_ || !onButton_;
+    keysInUse_ = true;
+    place();
+    return true;
+}
+
+// The framed widget takes the keyboard focus, so screen readers follow the frame.
+void BoardFocus::place()
+{
+    QWidget* target = onButton_ ? button_ : elements_[static_cast<std::size_t>(current_)];
+    frame_->setGeometry(target->geometry().adjusted(-FrameMargin, -FrameMargin, FrameMargin, FrameMargin));
+    frame_->raise();
+    frame_->setVisible(keysInUse_);
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+// The button keeps the keyboard: a screen reader still has it in hand.
 void BoardFocus::hide()
 {
-    if (!frame_->isVisibleTo(board_))
+    if (!keysInUse_)
         return;
+    keysInUse_ = false;
     frame_->hide();
-    if (PictureBox* element = elements_[static_cast<std::size_t>(current_)]; element->hasFocus())
+    if (PictureBox* element = elements_[static_cast<std::size_t>(current_)]; !onButton_ && element->hasFocus())
         element->clearFocus();
 }
 

@@ -7,7 +7,7 @@ namespace tarv {
 
 // A button that is only its picture: no frame of its own, a thin raised edge
 // while the mouse is over it and a thin sunken edge while it is pressed.
-// It never takes the keyboard focus.
+// By default it takes no keyboard focus.
 class FlatPictureButton : public QAbstractButton {
     Q_OBJECT
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr qreal FrameSize = 50;
 constexpr qreal FrameBar = 6;
+constexpr qreal LitFrameSize = 65; // the frame with its glow, centred on the cell
 constexpr qreal CrossReach = 31; // half the width of a cross
 constexpr qreal CrossBar = 7;
 
@@ -24,15 +25,19 @@ void raiseGold(QPainter& p, const ShapeDrawer& shape, const QRectF& bounds, floa
     placeRelief(p, gold);
 }
 
-void paintFrame(QPainter& p, QPointF cellTopLeft, int scale)
+QPainterPath framePath(QPointF centre)
 {
-    const QPointF centre = cellTopLeft + QPointF(layout::CellSize, layout::CellSize) / 2;
     const QRectF outer(centre - QPointF(FrameSize, FrameSize) / 2, QSizeF(FrameSize, FrameSize));
-    const QRectF inner = outer.adjusted(FrameBar, FrameBar, -FrameBar, -FrameBar);
     QPainterPath frame;
     frame.addRect(outer);
-    frame.addRect(inner);
-    raiseGold(p, [&](QPainter& m) { m.drawPath(frame); }, outer, 2.4F, scale);
+    frame.addRect(outer.adjusted(FrameBar, FrameBar, -FrameBar, -FrameBar));
+    return frame;
+}
+
+void paintFrame(QPainter& p, QPointF cellTopLeft, int scale)
+{
+    const QPainterPath frame = framePath(cellTopLeft + QPointF(layout::CellSize, layout::CellSize) / 2);
+    raiseGold(p, [&](QPainter& m) { m.drawPath(frame); }, frame.boundingRect(), 2.4F, scale);
 }
 
 void paintCross(QPainter& p, QPointF targetTopLeft, int scale)
@@ -106,6 +111,25 @@ void polish(QPainter& p)
 }
 
 } // namespace
+
+// The frame turns from gold to the pale yellow of a lamp and shines on the
+// wood round it and into the cell: bright on dark, it shows to every eye
+// whatever the colours, and the piece in it keeps its own look.
+QImage paintLitFrame(int scale)
+{
+    QImage canvas = blankCanvas(QSize(int(LitFrameSize), int(LitFrameSize)), scale);
+    QPainter p;
+    beginLogical(p, canvas, scale);
+    const QPainterPath frame = framePath(QPointF(LitFrameSize, LitFrameSize) / 2);
+    ReliefStyle style = goldStyle(2.4F);
+    style.ramp = {QColor(0xc8, 0xa2, 0x48), QColor(0xff, 0xf6, 0xc0), QColor(0xff, 0xff, 0xff)};
+    const Relief lit = makeRelief([&](QPainter& m) { m.drawPath(frame); }, frame.boundingRect(), scale, style);
+    castShadow(p, lit, QPointF(0, 0), 2.6F, 2.8F, QColor(0xff, 0xd8, 0x40));
+    castShadow(p, lit, QPointF(0, 0), 1.2F, 1.4F, QColor(0xff, 0xf4, 0xb0));
+    placeRelief(p, lit);
+    p.end();
+    return finishTransparent(canvas, scale);
+}
 
 QImage paintBackground(int scale)
 {

@@ -34,6 +34,7 @@ std::vector<Picture> pictures()
 {
     std::vector<Picture> all = {
         {QStringLiteral("background"), paintBackground},
+        {QStringLiteral("frame_lit"), paintLitFrame},
         {QStringLiteral("rotor"), paintRotor},
         {QStringLiteral("logo"), paintLogo},
         {QStringLiteral("weiter"), paintWeiter},

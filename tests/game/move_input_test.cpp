@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "game/cursors.h"
 #include "gamefixture.h"
 
 namespace tarv::test {
@@ -134,6 +137,49 @@ TEST_F(MoveInput, APiecePickedUpStaysPickedUpThroughARotorRelease)
     game.t1MouseUp(1, MouseButton::Left);
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(game.state().PieceSelected);
+}
+
+// The window knows a piece in hand by the move cursor alone, and marks its
+// cell by it: the cursor must leave as the piece is put down, whichever way.
+TEST_F(MoveInput, TheMoveCursorShowsExactlyWhileAPieceIsPickedUp)
+{
+    const auto otherDifficulty = [this](bool points, bool answer) {
+        if (points)
+            game.state().Points = 10;
+        window.answers = {answer};
+        nextDeal(stuckLayout());
+        game.Mittel40Zge1Click();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> then;
+        bool stillHeld;
+    } cases[] = {
+        {"put back", [this] { game.p1Click(12); }, false},
+        {"swapped with a partner", [this] { game.p1Click(15); }, false},
+        {"refused on a cell that is no partner", [this] { game.p1Click(16); }, false},
+        {"undo", [this] { game.Zugzurcknehmen1Click(); }, false},
+        {"new game",
+         [this] {
+             nextDeal(stuckLayout());
+             game.Neu1Click();
+         },
+         false},
+        {"another difficulty", [&] { otherDifficulty(false, true); }, false},
+        {"another difficulty, confirmed", [&] { otherDifficulty(true, true); }, false},
+        {"another difficulty, declined", [&] { otherDifficulty(true, false); }, true},
+        {"a rotor released", [this] { game.t1MouseUp(4, MouseButton::Left); }, true},
+    };
+    for (const auto& c : cases) {
+        newGame(Difficulty::Leicht, stuckLayout());
+        swapCells(1, 2); // a move to take back, and a turn to reach the swap phase again
+        game.t1MouseUp(4, MouseButton::Left);
+        game.p1Click(12);
+        ASSERT_EQ(window.cursorNumber, cursor::MovePiece) << c.what;
+        c.then();
+        EXPECT_EQ(game.state().PieceSelected, c.stillHeld) << c.what;
+        EXPECT_EQ(window.cursorNumber == cursor::MovePiece, c.stillHeld) << c.what;
+    }
 }
 
 TEST_F(MoveInput, UndoSnapshotHoldsTheBoardBeforeAClearingMove)

@@ -1,6 +1,7 @@
 // Playing with the keys alone through the real window: the arrows move the
 // frame, Space and Return press like the mouse, and every rule of the mouse
-// holds; what a screen reader reads before and after the moves.
+// holds; a round goes on to the next by keys; what a screen reader reads
+// before and after the moves.
 #include <QAccessible>
 
 #include "shellwindow.h"
@@ -31,6 +32,15 @@ protected:
     QString value(const QString& component)
     {
         return QAccessible::queryAccessibleInterface(widget(component))->text(QAccessible::Value);
+    }
+
+    QWidget* weiter() { return widget(QStringLiteral("bweiter")); }
+    bool framesWeiter() { return frame()->isVisible() && frame()->geometry().contains(weiter()->geometry()); }
+    // The swap of cells 5 and 8 that wins the one-swap deal, by keys from the frame on cell 1.
+    void winByKeys()
+    {
+        keys({Qt::Key_Down, Qt::Key_Space, Qt::Key_Left, Qt::Key_Down, Qt::Key_Space});
+        ASSERT_TRUE(weiter()->isVisible());
     }
 };
 
@@ -122,6 +132,113 @@ TEST_F(KeyboardPlay, TurnsBothWaysAndUndo)
     EXPECT_EQ(counters(), (QStringList{"0", "1495", "5"}));
     EXPECT_EQ(shownCells(), Cells{});
     EXPECT_TRUE(script.seen().empty());
+}
+
+struct WeiterKey {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool frameBackOnTheBoardFirst;
+};
+
+// The button takes the keyboard as it appears; every press key presses it,
+// wherever the frame stands, and no cell takes the key. The frame is then
+// back on the board where it was, and the board takes keys again.
+TEST_F(KeyboardPlay, AnyPressKeyGoesOnToTheNextRoundAndTheFrameComesBack)
+{
+    const WeiterKey cases[] = {
+        {"Return on the button", Qt::Key_Return, Qt::NoModifier, false},
+        {"Space on the button", Qt::Key_Space, Qt::NoModifier, false},
+        {"keypad Enter, the frame on the board", Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"Space, the frame on the board", Qt::Key_Space, Qt::NoModifier, true},
+    };
+    for (const WeiterKey& c : cases) {
+        SCOPED_TRACE(c.what);
+        newGame(Difficulty::Leicht, oneSwapLayout());
+        keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}); // cell 1
+        winByKeys();
+        EXPECT_EQ(QApplication::focusWidget(), weiter());
+        EXPECT_TRUE(framesWeiter());
+        if (c.frameBackOnTheBoardFirst) {
+            key(Qt::Key_Up); // back where it was, not a step on
+            EXPECT_EQ(focused(), QStringLiteral("p8"));
+        }
+        deal(mixedLayout());
+        key(c.key, c.modifiers);
+        EXPECT_FALSE(weiter()->isVisible());
+        EXPECT_EQ(shownCells(), mixedLayout());
+        EXPECT_EQ(counters(), (QStringList{"30", "700", "5"}));
+        EXPECT_EQ(focused(), QStringLiteral("p8"));
+        EXPECT_TRUE(frame()->geometry().contains(cell(8)->geometry()));
+        key(Qt::Key_Space);
+        EXPECT_TRUE(state().PieceSelected) << "the board takes keys again";
+    }
+    EXPECT_TRUE(script.seen().empty());
+}
+
+// A round played with the mouse: the button has the keyboard for a screen
+// reader, but shows no frame; Tab shows it, and goes back and forth.
+TEST_F(KeyboardPlay, TabReachesTheButtonAndGoesBackToTheBoard)
+{
+    newGame(Difficulty::Leicht, stuckLayout());
+    key(Qt::Key_Tab); // no button: the frame stays hidden
+    EXPECT_FALSE(frame()->isVisible());
+    loseRound();
+    ASSERT_TRUE(weiter()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), weiter());
+    EXPECT_FALSE(frame()->isVisible());
+
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(framesWeiter());
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), QStringLiteral("p1"));
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(framesWeiter());
+    EXPECT_EQ(QApplication::focusWidget(), weiter());
+
+    deal(stuckLayout());
+    key(Qt::Key_Space);
+    EXPECT_FALSE(weiter()->isVisible());
+    EXPECT_EQ(counters(), (QStringList{"30", "0", "4"}));
+    EXPECT_EQ(focused(), QStringLiteral("p1"));
+}
+
+TEST_F(KeyboardPlay, ForTheMouseTheButtonLooksAsItAlwaysDid)
+{
+    newGame(Difficulty::Leicht, oneSwapLayout());
+    const QRect around = weiter()->geometry().adjusted(-8, -8, 8, 8);
+    click(5);
+    click(8);
+    ASSERT_TRUE(weiter()->isVisible());
+    const QImage shown = form().centralWidget()->grab(around).toImage();
+    weiter()->clearFocus();
+    EXPECT_EQ(form().centralWidget()->grab(around).toImage(), shown) << "no mark of the focus";
+    EXPECT_FALSE(frame()->isVisible());
+    deal(mixedLayout());
+    QTest::mouseClick(weiter(), Qt::LeftButton);
+    EXPECT_EQ(shownCells(), mixedLayout());
+    EXPECT_FALSE(frame()->isVisible()) << "nor on the board after it";
+}
+
+// Qt tells a screen reader where the focus goes, so it hears the button appear.
+TEST_F(KeyboardPlay, TheButtonTakesTheFocusAsItAppearsAndAScreenReaderPressesIt)
+{
+    activate();
+    newGame(Difficulty::Leicht, oneSwapLayout());
+    click(5);
+    click(8);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(weiter());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Weiter"));
+    EXPECT_TRUE(button->state().focusable);
+    EXPECT_TRUE(button->state().focused);
+    ASSERT_NE(button->actionInterface(), nullptr);
+    EXPECT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    deal(mixedLayout());
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY_WITH_TIMEOUT(!weiter()->isVisible(), 2000);
+    EXPECT_EQ(shownCells(), mixedLayout());
 }
 
 } // namespace

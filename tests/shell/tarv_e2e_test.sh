@@ -3,7 +3,7 @@
 # directory that holds its data files.
 #   tarv_e2e_test.sh CASE TARV_PROGRAM REFERENCE_BOX SCREENSHOT_DIR
 # CASE is one of: screen, highscore, greeting, close, readonly, player, nosound,
-# farbsymbole.
+# farbsymbole, keys (TARV_PROGRAM the game with its deals in a fixed order).
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/board_shots.sh"
 
@@ -573,6 +573,113 @@ case_farbsymbole()
     e2e_stop
 }
 
+# --- By keys alone, with the deals in a fixed order: a round won and "WEITER…"
+# pressed with Return, a round lost and "WEITER…" reached by Tab and pressed
+# with Space; each time the next round is dealt.
+tarv_keys() { xdotool key --delay 60 "$@"; }
+
+# Opens the menu with Alt and its letter, then chooses the item by its letter.
+tarv_menu_keys()
+{
+    tarv_keys "alt+$1"
+    local waited=0
+    until tarv_popup_shown; do
+        ((waited++ < 100)) || e2e_fail "the menu alt+$1 did not open within 10 s"
+        sleep 0.1
+    done
+    tarv_keys "$2"
+}
+
+# White pixels in the area X Y W H of step NAME's screenshot: the keyboard's
+# frame draws a white line all round what it frames, which nothing else does.
+tarv_white_pixels()
+{
+    local name=$1 x=$2 y=$3 w=$4 h=$5
+    tarv_crop "$shots/player-$name.png" "$x" "$y" "$w" "$h" "$E2E_SCRATCH/white.png"
+    convert "$E2E_SCRATCH/white.png" -fill black +opaque white -fill white -opaque white -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+tarv_framed() { (($(tarv_white_pixels "$@") > 400)); }
+
+# Step NAME shows a new deal and no WEITER; WHAT names the key for the failure.
+tarv_next_round()
+{
+    local name=$1 what=$2 n
+    for n in $(seq 16); do ! tarv_empty "$name" "$n" || e2e_fail "$what: no new deal, cell $n is empty"; done
+    tarv_crop "$shots/player-$name.png" "${weiter_area[@]}" "$E2E_SCRATCH/$name-weiter.png"
+    tarv_same "$E2E_SCRATCH/no-weiter.png" "$E2E_SCRATCH/$name-weiter.png" || e2e_fail "$what: WEITER still shows"
+}
+
+weiter_area=(24 400 153 49)
+weiter_frame=(20 396 161 57)
+rotor4_frame=(348 268 68 68)
+
+case_keys()
+{
+    e2e_start_xvfb 1024x768
+    tarv_workdir
+    local about n cycle
+    tarv_start_greeted
+    tarv_main_window
+    e2e_key "$about" Return
+    tarv_wait_gone '^Programminfo$'
+    xdotool windowfocus --sync "$main"
+    tarv_step keys-00-greeted
+    for n in $(seq 16); do cp "$E2E_SCRATCH/keys-00-greeted-$n.png" "$E2E_SCRATCH/empty-$n.png"; done
+    tarv_crop "$shots/player-keys-00-greeted.png" "${weiter_area[@]}" "$E2E_SCRATCH/no-weiter.png"
+
+    # Optionen, Soundeffekte (no sound server here); Spiel, Neu.
+    tarv_menu_keys o e
+    tarv_menu_keys s n
+    tarv_step keys-01-dealt
+    for n in $(seq 16); do ! tarv_empty keys-01-dealt "$n" || e2e_fail "dealt: cell $n is empty"; done
+
+    # The first arrow shows the frame on cell 1; down to 5, picked up, by
+    # rotor 1 to cell 8 and put down: the board is empty.
+    tarv_keys Down Down space Left Down space
+    tarv_step keys-02-won
+    for n in $(seq 16); do tarv_empty keys-02-won "$n" || e2e_fail "won: cell $n is not empty"; done
+    tarv_crop "$shots/player-keys-02-won.png" "${weiter_area[@]}" "$E2E_SCRATCH/weiter.png"
+    ! tarv_same "$E2E_SCRATCH/no-weiter.png" "$E2E_SCRATCH/weiter.png" || e2e_fail "won: no WEITER"
+    tarv_framed keys-02-won "${weiter_frame[@]}" || e2e_fail "won: the keyboard's frame is not round WEITER"
+
+    tarv_keys Return
+    tarv_step keys-03-next
+    tarv_next_round keys-03-next Return
+    tarv_same "$E2E_SCRATCH/keys-01-dealt-zug.png" "$E2E_SCRATCH/keys-03-next-zug.png" ||
+        e2e_fail "Return: the move counter does not start again"
+
+    # From cell 8 to 12; then cells 12 and 15 (both red) swapped and rotor 4
+    # (four reds) turned by turns, thirty moves that leave the board as it is.
+    tarv_keys Down Right
+    for cycle in $(seq 15); do
+        ((cycle == 1)) || tarv_keys Left
+        tarv_keys space Right Down space Up space
+    done
+    tarv_step keys-04-lost
+    tarv_crop "$shots/player-keys-03-next.png" 536 144 97 33 "$E2E_SCRATCH/durch-before.png"
+    tarv_crop "$shots/player-keys-04-lost.png" 536 144 97 33 "$E2E_SCRATCH/durch-lost.png"
+    ! tarv_same "$E2E_SCRATCH/durch-before.png" "$E2E_SCRATCH/durch-lost.png" || e2e_fail "lost: no pass used"
+    tarv_crop "$shots/player-keys-04-lost.png" "${weiter_area[@]}" "$E2E_SCRATCH/weiter-lost.png"
+    tarv_same "$E2E_SCRATCH/weiter.png" "$E2E_SCRATCH/weiter-lost.png" || e2e_fail "lost: no WEITER"
+    tarv_framed keys-04-lost "${weiter_frame[@]}" || e2e_fail "lost: the keyboard's frame is not round WEITER"
+
+    # An arrow takes the frame back to the board, where it was; Tab reaches WEITER again.
+    tarv_keys Up
+    tarv_step keys-05-board
+    ! tarv_framed keys-05-board "${weiter_frame[@]}" || e2e_fail "Up: the frame is still round WEITER"
+    tarv_framed keys-05-board "${rotor4_frame[@]}" || e2e_fail "Up: the frame is not back on rotor 4"
+    tarv_keys Tab
+    tarv_step keys-06-tab
+    tarv_framed keys-06-tab "${weiter_frame[@]}" || e2e_fail "Tab: the frame is not round WEITER"
+
+    tarv_keys space
+    tarv_step keys-07-next
+    tarv_next_round keys-07-next Space
+    tarv_framed keys-07-next "${rotor4_frame[@]}" || e2e_fail "Space: the frame is not back on rotor 4"
+    kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program ended"
+    e2e_stop
+}
+
 # Menu item positions, in client coordinates (the menu bar is above 0).
 beenden_y=56
 sound_x=108
@@ -580,7 +687,7 @@ sound_y=56
 symbols_y=79
 
 case $case_name in
-screen | highscore | greeting | close | readonly | player | nosound | farbsymbole) "case_$case_name" ;;
+screen | highscore | greeting | close | readonly | player | nosound | farbsymbole | keys) "case_$case_name" ;;
 *) e2e_fail "unknown case '$case_name'" ;;
 esac
 echo "e2e: $case_name passed"

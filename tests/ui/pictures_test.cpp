@@ -34,7 +34,7 @@ const std::vector<Size> Sizes = {
     {"piece_1_symbol", 35, 35},  {"piece_2_symbol", 35, 35},  {"piece_3_symbol", 35, 35},  {"piece_4_symbol", 35, 35},
     {"piece_5_symbol", 35, 35},  {"piece_6_symbol", 35, 35},  {"piece_7_symbol", 35, 35},  {"target_1_symbol", 70, 70},
     {"target_2_symbol", 70, 70}, {"target_3_symbol", 70, 70}, {"target_4_symbol", 70, 70}, {"target_5_symbol", 70, 70},
-    {"target_6_symbol", 70, 70}, {"target_7_symbol", 70, 70},
+    {"target_6_symbol", 70, 70}, {"target_7_symbol", 70, 70}, {"frame_lit", 65, 65},
 };
 
 const std::array<QColor, 7> PieceColors = {

@@ -142,7 +142,6 @@ TEST_F(MainWindow, ContinueButtonShowsHidesAndReportsClicks)
     EXPECT_EQ(weiter.size(), 1);
     form.SetWeiterVisible(false);
     EXPECT_FALSE(form.WeiterVisible());
-    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(MainWindow, ContinueButtonVisibilityDoesNotDependOnTheWindowBeingShown)

@@ -24,7 +24,7 @@ TEST(MainWindowAtRatio2, PicturesAreDrawnForTheScreensPixels)
     form.ShowCell(1, 3);
     form.ShowTargets({1, 2, 3, 4});
     EXPECT_EQ(form.centralWidget()->grab().toImage().size(), QSize(1280, 960));
-    for (const char* name : {"Image1", "Image18", "p1", "ziel1", "t1", "irot", "i4purpur"}) {
+    for (const char* name : {"Image1", "Image18", "p1", "ziel1", "t1", "irot", "i4purpur", "HeldFrame"}) {
         auto* box = form.findChild<tarv::PictureBox*>(QString::fromLatin1(name));
         ASSERT_NE(box, nullptr) << name;
         EXPECT_EQ(box->picture().devicePixelRatio(), 2.0) << name;
