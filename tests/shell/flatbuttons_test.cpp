@@ -114,7 +114,13 @@ void checkLooks(QWidget& window, QAbstractButton* button, const std::function<bo
     button->hide();
     const QImage behind = grabbed(parent);
     button->show();
-    QTest::mouseMove(parent, button->geometry().topLeft() - QPoint(4, 4));
+    // Out, in and out again: a window shown under the pointer may take the
+    // button to be under it until the pointer has left it once.
+    const QPoint outside = button->geometry().topLeft() - QPoint(4, 4);
+    QTest::mouseMove(parent, outside);
+    QTest::mouseMove(button, middle);
+    QTest::mouseMove(parent, outside);
+    ASSERT_FALSE(button->underMouse());
     const QImage rest = grabbed(parent);
     QTest::mouseMove(button, middle);
     const QImage hover = grabbed(parent);
