@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QKeySequence>
+#include <QPalette>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -14,6 +18,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -247,6 +252,54 @@ TEST_F(HelpTest, AHelpFileThatIsNoOrdinaryFileOrHugeIsReportedAsUnreadable)
         EXPECT_TRUE(help.window()->browser()->toPlainText().contains(
             QStringLiteral("gefunden oder kann nicht gelesen werden")));
     }
+}
+
+TEST_F(HelpTest, EscapeAndCtrlWCloseTheWindow)
+{
+    writeFile(inCwd(), helpPage("Hilfe"));
+    tarv::Help help(&owner_, programDir_.path());
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        help.showContents();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help.window()));
+        QTest::keyClick(help.window()->browser(), key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(help.window()->isVisible());
+    }
+}
+
+// Under a dark style the help looks as it does under a light one: every
+// colour it draws with is its own, bullets and the ground below the text too.
+TEST(HelpFile, KeepsItsOwnColoursUnderADarkPalette)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (auto [role, colour] : {std::pair{QPalette::Window, 0x242424}, {QPalette::WindowText, 0xEEEEEE},
+                                {QPalette::Base, 0x1E1E1E}, {QPalette::AlternateBase, 0x2A2A2A},
+                                {QPalette::Text, 0xEEEEEE}, {QPalette::Button, 0x303030},
+                                {QPalette::ButtonText, 0xEEEEEE}, {QPalette::Link, 0x8AB4F8},
+                                {QPalette::LinkVisited, 0xC58AF9}})
+        dark.setColor(role, QColor(QRgb(colour)));
+
+    // The top of the help, with its contents and their sub-list, and the
+    // ground below the end of the text.
+    auto shown = [](const QPalette& palette) {
+        QApplication::setPalette(palette);
+        QWidget owner;
+        tarv::Help help(&owner, qEnvironmentVariable("TARV_DATA_DIR"));
+        help.showContents();
+        QTextBrowser* browser = help.window()->browser();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(help.window()));
+        const QImage top = browser->viewport()->grab().toImage();
+        browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+        browser->document()->setHtml(QStringLiteral("<p>Ende</p>"));
+        return std::pair{top, browser->viewport()->grab().toImage()};
+    };
+    const auto [lightTop, lightGround] = shown(light);
+    const auto [darkTop, darkGround] = shown(dark);
+    QApplication::setPalette(light);
+    EXPECT_TRUE(darkTop == lightTop);
+    EXPECT_TRUE(darkGround == lightGround);
+    EXPECT_EQ(darkGround.pixel(10, darkGround.height() - 10), qRgb(0xFD, 0xF8, 0xEF));
 }
 
 // The help file of the game: every link inside it leads to an anchor it has,
