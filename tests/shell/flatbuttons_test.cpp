@@ -18,6 +18,7 @@
 #include "highscore/Highscore.h"
 #include "highscore/highscorelist.h"
 #include "shell/Tarvabout.h"
+#include "tests/support/darkpalette.h"
 #include "tests/support/scratchdir.h"
 #include "ui/Tarvmain.h"
 #include "widgets/speedbutton.h"
@@ -30,26 +31,6 @@ const bool scaled = qputenv("QT_SCALE_FACTOR", TARV_TEST_SCALE);
 
 const QRgb Highlight = qRgb(0xFF, 0xFF, 0xFF);
 const QRgb Shadow = qRgb(0x80, 0x80, 0x80);
-
-// A dark desktop's colours, as a dark style would bring them.
-QPalette darkPalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
-    p.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    p.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
-    p.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    p.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
-    p.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    p.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
-    p.setColor(QPalette::Midlight, QColor(0x40, 0x40, 0x40));
-    p.setColor(QPalette::Mid, QColor(0x28, 0x28, 0x28));
-    p.setColor(QPalette::Dark, QColor(0x10, 0x10, 0x10));
-    p.setColor(QPalette::Shadow, QColor(0x00, 0x00, 0x00));
-    p.setColor(QPalette::Highlight, QColor(0x35, 0x84, 0xE4));
-    p.setColor(QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF));
-    return p;
-}
 
 struct Theme {
     const char* name;

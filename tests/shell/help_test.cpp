@@ -24,6 +24,7 @@
 
 #include "shell/help.h"
 #include "shell/helpbrowser.h"
+#include "tests/support/darkpalette.h"
 #include "widgets/pictures.h"
 
 namespace tarv::test {
@@ -272,13 +273,7 @@ TEST_F(HelpTest, EscapeAndCtrlWCloseTheWindow)
 TEST(HelpFile, KeepsItsOwnColoursUnderADarkPalette)
 {
     const QPalette light = QApplication::palette();
-    QPalette dark = light;
-    for (auto [role, colour] : {std::pair{QPalette::Window, 0x242424}, {QPalette::WindowText, 0xEEEEEE},
-                                {QPalette::Base, 0x1E1E1E}, {QPalette::AlternateBase, 0x2A2A2A},
-                                {QPalette::Text, 0xEEEEEE}, {QPalette::Button, 0x303030},
-                                {QPalette::ButtonText, 0xEEEEEE}, {QPalette::Link, 0x8AB4F8},
-                                {QPalette::LinkVisited, 0xC58AF9}})
-        dark.setColor(role, QColor(QRgb(colour)));
+    const QPalette dark = darkPalette();
 
     // The top of the help, with its contents and their sub-list, and the
     // ground below the end of the text.
