@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <QByteArray>
@@ -48,8 +49,8 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     holding.messages.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
-} // namespace
-
+// The Qt platform asked for on the command line (-platform NAME) or else by
+// QT_QPA_PLATFORM, as Qt reads them; empty when Qt chooses.
 std::string askedPlatform(int argc, char** argv)
 {
     for (int i = 1; i + 1 < argc; ++i)
@@ -58,6 +59,8 @@ std::string askedPlatform(int argc, char** argv)
     const char* variable = std::getenv("QT_QPA_PLATFORM");
     return variable != nullptr ? variable : "";
 }
+
+} // namespace
 
 DisplayGuard::DisplayGuard(int argc, char** argv)
 {

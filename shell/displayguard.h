@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace tarv {
 
 // Qt ends a program that finds no display to show on with an abort and a
@@ -17,9 +15,5 @@ public:
     DisplayGuard(const DisplayGuard&) = delete;
     DisplayGuard& operator=(const DisplayGuard&) = delete;
 };
-
-// The Qt platform asked for on the command line (-platform NAME) or else by
-// QT_QPA_PLATFORM; empty when Qt chooses.
-std::string askedPlatform(int argc, char** argv);
 
 } // namespace tarv
