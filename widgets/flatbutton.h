@@ -8,8 +8,8 @@ namespace tarv {
 
 // The look every flat button of the program shares: no frame of its own, a
 // thin raised edge while the mouse is over it and a thin sunken edge while it
-// is pressed, with whatever lies below showing round its face. It never takes
-// the keyboard focus.
+// is pressed, with whatever lies below showing round its face. By default it
+// takes no keyboard focus.
 class FlatButton : public QAbstractButton {
     Q_OBJECT
 
