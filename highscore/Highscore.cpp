@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QShowEvent>
-#include <QToolButton>
 
 #include "highscore/highscorelist.h"
 #include "highscore/windows1252.h"
@@ -61,7 +60,7 @@ TForm7::TForm7(HighscoreList& list, QWidget* parent)
 
     SpeedButton1 = newSpeedButton(this, QStringLiteral("SpeedButton1"), QRect(304, 296, 73, 25), QStringLiteral("OK"),
                                   Qt::red);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm7::SpeedButton1Click);
+    connect(SpeedButton1, &SpeedButton::clicked, this, &TForm7::SpeedButton1Click);
 
     FormCreate();
 }

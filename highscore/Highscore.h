@@ -5,11 +5,11 @@
 #include "game/onebased.h"
 
 class QLabel;
-class QToolButton;
 
 namespace tarv {
 
 class HighscoreList;
+class SpeedButton;
 
 // The highscore dialog: the five places of the list written over a picture
 // of a sheet of paper. It reads the file anew every time it is shown.
@@ -34,7 +34,7 @@ private:
     QLabel* Image1;
     OneBased<QLabel*, 5> n; // names
     OneBased<QLabel*, 5> p; // points
-    QToolButton* SpeedButton1;
+    SpeedButton* SpeedButton1;
 };
 
 } // namespace tarv

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QToolButton>
 
 #include "widgets/deferredpicture.h"
 #include "widgets/screencentre.h"
@@ -25,7 +24,7 @@ TForm2::TForm2(QWidget* parent)
     Image1->setAccessibleDescription(QStringLiteral(
         "Ein Legespiel für kluge Köpfe. Tauschen, drehen, abräumen – bis das Brett leer ist. Version 1.0"));
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
+    connect(SpeedButton1, &SpeedButton::clicked, this, &TForm2::SpeedButton1Click);
 
     FormCreate();
 }

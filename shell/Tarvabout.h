@@ -3,9 +3,10 @@
 #include <QDialog>
 
 class QLabel;
-class QToolButton;
 
 namespace tarv {
+
+class SpeedButton;
 
 // The program-information dialog: a picture with an OK button. Created once,
 // hidden, and shown modally as often as wanted; closing only hides it.
@@ -20,7 +21,7 @@ public:
     void showModalDialog();
 
     QLabel* Image1;
-    QToolButton* SpeedButton1;
+    SpeedButton* SpeedButton1;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

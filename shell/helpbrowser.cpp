@@ -1,9 +1,33 @@
 #include "shell/helpbrowser.h"
 
+#include <QPalette>
+
 #include "ui/outsidefile.h"
 #include "widgets/pictures.h"
 
 namespace tarv {
+namespace {
+
+// The help file's own colours, for what its pages leave to the browser: the
+// ground below the text, list bullets, links without a colour of their own.
+constexpr QRgb Paper = 0xFDF8EF;
+constexpr QRgb Ink = 0x2B1D14;
+constexpr QRgb Link = 0x9C3A10;
+
+QPalette helpPalette(QPalette palette)
+{
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, QColor(Paper));
+        palette.setColor(group, QPalette::Text, QColor(Ink));
+        palette.setColor(group, QPalette::Link, QColor(Link));
+        palette.setColor(group, QPalette::LinkVisited, QColor(Link));
+    }
+    return palette;
+}
+
+} // namespace
+
+HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) { setPalette(helpPalette(palette())); }
 
 bool HelpBrowser::open(const QUrl& url)
 {

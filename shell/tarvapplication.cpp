@@ -32,7 +32,9 @@ const char* textOf(const std::exception_ptr& error) noexcept
 } // namespace
 
 TarvApplication::TarvApplication(int& argc, char** argv)
-    : QApplication(argc, argv), errorBox([this](const QString& text) { boxes::error(activeWindow(), text); })
+    : QApplication(argc, argv),
+      errorBox([this](const QString& text) { boxes::error(activeWindow(), text); }),
+      warningBox([this](const QString& text) { boxes::warn(activeWindow(), text); })
 {
     // The X11 window class, which the desktop entry's StartupWMClass names.
     setApplicationName(QStringLiteral("Tarv"));
@@ -61,16 +63,16 @@ bool TarvApplication::notify(QObject* receiver, QEvent* event)
         showDeferredErrors();
     if (!error)
         return result;
-    showError(textOf(error));
+    show(errorBox, textOf(error));
     return false;
 }
 
 // The last resort: when even the box fails (no memory left, most likely),
 // the text goes to the terminal and the program carries on.
-void TarvApplication::showError(const char* text) noexcept
+void TarvApplication::show(const std::function<void(const QString&)>& box, const char* text) noexcept
 {
     try {
-        errorBox(QString::fromUtf8(text));
+        box(QString::fromUtf8(text));
     } catch (...) {
         std::fprintf(stderr, "Tarv: %s\n", text);
     }
@@ -82,8 +84,8 @@ void TarvApplication::showDeferredErrors() noexcept
     if (showingDeferred_)
         return;
     showingDeferred_ = true;
-    while (const std::optional<std::string> text = deferredErrors::takeOldest())
-        showError(text->c_str());
+    while (const std::optional<deferredErrors::Deferred> deferred = deferredErrors::takeOldest())
+        show(deferred->severity == deferredErrors::Severity::Warning ? warningBox : errorBox, deferred->text.c_str());
     showingDeferred_ = false;
 }
 

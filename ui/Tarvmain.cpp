@@ -297,7 +297,7 @@ void TForm1::createMenu()
     Soundeffekte1 = newItem(Optionen1, "Soundeffekte1", QStringLiteral("Sound&effekte"));
     Soundeffekte1->setCheckable(true);
     Soundeffekte1->setChecked(true);
-    Farbsymbole1 = newItem(Optionen1, "Farbsymbole1", QStringLiteral("Farbsymbole"));
+    Farbsymbole1 = newItem(Optionen1, "Farbsymbole1", QStringLiteral("&Farbsymbole"));
     Farbsymbole1->setCheckable(true);
     connect(Farbsymbole1, &QAction::toggled, this, &TForm1::Farbsymbole1Click);
 
@@ -380,10 +380,10 @@ void TForm1::Krach(unsigned kind, bool play)
         try {
             sounds().Krach(kind, play);
         } catch (const NoAudioDevice&) {
-            // Told once: the game plays on in silence, and switching sound on
-            // again tries the device again.
+            // Not a fault of the game: told once, as a warning. It plays on in
+            // silence, and switching sound on again tries the device again.
             Soundeffekte1->setChecked(false);
-            throw;
+            deferredErrors::add(soundtext::SwitchedOff, deferredErrors::Severity::Warning);
         }
     });
 }

@@ -5,23 +5,23 @@
 namespace tarv::deferredErrors {
 namespace {
 
-std::deque<std::string>& waiting()
+std::deque<Deferred>& waiting()
 {
-    static std::deque<std::string> queue;
+    static std::deque<Deferred> queue;
     return queue;
 }
 
 } // namespace
 
-void add(std::string text) { waiting().push_back(std::move(text)); }
+void add(std::string text, Severity severity) { waiting().push_back({severity, std::move(text)}); }
 
-std::optional<std::string> takeOldest() noexcept
+std::optional<Deferred> takeOldest() noexcept
 {
     if (waiting().empty())
         return std::nullopt;
-    std::string text = std::move(waiting().front());
+    Deferred deferred = std::move(waiting().front());
     waiting().pop_front();
-    return text;
+    return deferred;
 }
 
 } // namespace tarv::deferredErrors

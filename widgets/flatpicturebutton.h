@@ -1,24 +1,23 @@
 #pragma once
 
-#include <QAbstractButton>
 #include <QPixmap>
+
+#include "widgets/flatbutton.h"
 
 namespace tarv {
 
-// A button that is only its picture: no frame of its own, a thin raised edge
-// while the mouse is over it and a thin sunken edge while it is pressed.
-// By default it takes no keyboard focus.
-class FlatPictureButton : public QAbstractButton {
+// A flat button that is only its picture.
+class FlatPictureButton : public FlatButton {
     Q_OBJECT
 
 public:
-    explicit FlatPictureButton(QWidget* parent = nullptr);
+    using FlatButton::FlatButton;
 
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintFace(QPainter& painter, QPoint pushed) override;
 
 private:
     QPixmap picture_;

@@ -63,6 +63,11 @@ void inform(QWidget* parent, const QString& text)
     tell(parent, QMessageBox::Information, QStringLiteral("Information"), text);
 }
 
+void warn(QWidget* parent, const QString& text)
+{
+    tell(parent, QMessageBox::Warning, QStringLiteral("Warnung"), text);
+}
+
 void error(QWidget* parent, const QString& text)
 {
     tell(parent, QMessageBox::Critical, QStringLiteral("Fehler"), text);

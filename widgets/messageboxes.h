@@ -19,6 +19,8 @@ std::optional<bool> confirmAnswer(QWidget* parent, const QString& text);
 bool warnYesNo(QWidget* parent, const QString& text);
 // "Information", "OK".
 void inform(QWidget* parent, const QString& text);
+// "Warnung", "OK".
+void warn(QWidget* parent, const QString& text);
 // "Fehler", "OK".
 void error(QWidget* parent, const QString& text);
 // A plain message under the program's name, "OK".

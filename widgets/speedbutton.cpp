@@ -1,21 +1,25 @@
 #include "widgets/speedbutton.h"
 
-#include <QToolButton>
+#include <QPainter>
 
 #include "widgets/windowfont.h"
 
 namespace tarv {
 
-QToolButton* newSpeedButton(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
+void SpeedButton::paintFace(QPainter& painter, QPoint pushed)
+{
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(rect().translated(pushed), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+}
+
+SpeedButton* newSpeedButton(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
                             const QColor& captionColor)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new SpeedButton(parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setText(caption);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setFont(windowFont(11, true));
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, captionColor);

@@ -3,15 +3,25 @@
 #include <QColor>
 #include <QString>
 
+#include "widgets/flatbutton.h"
+
 class QRect;
-class QToolButton;
-class QWidget;
 
 namespace tarv {
 
-// A flat speed button: no frame until the mouse is over it or presses it, no
-// focus, the picture below showing round its bold caption.
-QToolButton* newSpeedButton(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
+// A flat speed button: its bold caption over the picture below, in a colour
+// of its own that no style changes.
+class SpeedButton final : public FlatButton {
+    Q_OBJECT
+
+public:
+    using FlatButton::FlatButton;
+
+protected:
+    void paintFace(QPainter& painter, QPoint pushed) override;
+};
+
+SpeedButton* newSpeedButton(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
                             const QColor& captionColor);
 
 } // namespace tarv

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 #include <QScreen>
-#include <QToolButton>
+#include <QAbstractButton>
 
 #include "game/cursors.h"
 #include "highscore/Highscore.h"
@@ -43,7 +43,7 @@ protected:
             EXPECT_EQ(w, &form);
             if (whileOpen)
                 whileOpen();
-            form.findChild<QToolButton*>("SpeedButton1")->click();
+            form.findChild<QAbstractButton*>("SpeedButton1")->click();
         });
         ModalDriver script(steps);
         form.showModalDialog();
@@ -100,9 +100,8 @@ TEST_F(HighscoreDialog, WindowAndComponents)
         EXPECT_LE(QFontMetrics(l->font()).height(), 13);
     }
 
-    auto* ok = form.findChild<QToolButton*>("SpeedButton1");
+    auto* ok = form.findChild<QAbstractButton*>("SpeedButton1");
     EXPECT_EQ(ok->text(), "OK");
-    EXPECT_TRUE(ok->autoRaise());
     EXPECT_TRUE(ok->font().bold());
     EXPECT_EQ(ok->palette().color(QPalette::ButtonText), QColor(Qt::red));
 }

@@ -106,18 +106,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 tarv::TarvApplication& application() { return *static_cast<tarv::TarvApplication*>(QCoreApplication::instance()); }
 
-// Deferred errors wait for the handler, even through a box it opens, and come
-// before the error that ends it, each in its own box.
+// Deferred errors and warnings wait for the handler, even through a box it
+// opens, and come before the error that ends it, each in its own box.
 TEST(ErrorHandler, DeferredErrorsShowOnceTheHandlerIsDoneInTheOrderTheyCameBeforeTheOneThatEndedIt)
 {
     bool handlerDone = false;
-    QStringList shown; // each box's text, and whether the handler was done then
+    QStringList shown; // each box's caption and text, and whether the handler was done then
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        shown << box->text() + (handlerDone ? QStringLiteral(" after") : QStringLiteral(" during"));
+        shown << box->windowTitle() + u' ' + box->text() + (handlerDone ? QStringLiteral(" after") : QStringLiteral(" during"));
+        EXPECT_EQ(box->icon(), box->windowTitle() == QLatin1String("Warnung") ? QMessageBox::Warning
+                               : box->windowTitle() == QLatin1String("Fehler") ? QMessageBox::Critical
+                                                                              : QMessageBox::Information);
         box->buttons().front()->click();
     });
     poll.start(5);
@@ -125,13 +128,15 @@ TEST(ErrorHandler, DeferredErrorsShowOnceTheHandlerIsDoneInTheOrderTheyCameBefor
     FailingHandler handler([&] {
         tarv::deferredErrors::add("eins");
         tarv::boxes::inform(nullptr, QStringLiteral("Zwischendurch"));
-        tarv::deferredErrors::add("zwei");
+        tarv::deferredErrors::add("zwei", tarv::deferredErrors::Severity::Warning);
+        tarv::deferredErrors::add("drei");
         handlerDone = true;
-        throw tarv::Error("drei");
+        throw tarv::Error("vier");
     });
     QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
-    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 4, 5000);
-    EXPECT_EQ(shown, (QStringList{"Zwischendurch during", "eins after", "zwei after", "drei after"}));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 5, 5000);
+    EXPECT_EQ(shown, (QStringList{"Information Zwischendurch during", "Fehler eins after", "Warnung zwei after",
+                                  "Fehler drei after", "Fehler vier after"}));
 }
 
 // The last resort: even a failing error box ends nothing but that handler.

@@ -2,6 +2,7 @@
 // device, an error box inside a dialog, and the application quitting while the
 // name is asked. No step is left half-done.
 #include <QFile>
+#include <QMenu>
 #include <filesystem>
 
 #include "highscore/highscorelist.h"
@@ -13,7 +14,6 @@ namespace {
 
 const QString Unreadable = QString::fromUtf8(soundtext::FileUnreadable);
 const QString NotPlayable = QString::fromUtf8(soundtext::NotPlayable);
-const QString NoDevice = QString::fromUtf8(soundtext::NoDevice);
 
 class GameFaults : public ShellWindow {
 protected:
@@ -90,12 +90,26 @@ TEST_F(GameFaults, FailingSoundsStillLoseTheRoundWithAPass)
     EXPECT_FALSE(state().GameActive);
 }
 
-TEST_F(GameFaults, NoAudioDeviceIsToldOnceAndSwitchesTheSoundOff)
+// No sound server is no fault of the game: a warning says what happened and
+// how to get the sound back, once the step it interrupted is done.
+TEST_F(GameFaults, NoAudioDeviceIsToldOnceAsAWarningAndSwitchesTheSoundOff)
 {
     soundsOn();
     newGame(Difficulty::Leicht, oneSwapLayout());
+    script.probe = [this] { return QString::number(shell.game().board().SelectedCell); };
     click(5);
-    ASSERT_EQ(errors(), QStringList{NoDevice});
+    ASSERT_EQ(script.seen().size(), 1u);
+    const ModalDriver::Seen told = script.seen()[0];
+    EXPECT_EQ(told.caption, QStringLiteral("Warnung"));
+    EXPECT_EQ(told.text, QStringLiteral("Es wurde keine Tonausgabe gefunden. Die Soundeffekte sind jetzt "
+                                        "ausgeschaltet; Sie können sie im Menü „Optionen“ unter „Soundeffekte“ "
+                                        "wieder einschalten."));
+    EXPECT_EQ(told.icon, QMessageBox::Warning);
+    EXPECT_EQ(told.buttons, QStringList{QStringLiteral("OK")});
+    // The captions the text names are the menu's own.
+    EXPECT_EQ(form().Optionen1->title().remove(u'&'), QStringLiteral("Optionen"));
+    EXPECT_EQ(form().Soundeffekte1->text().remove(u'&'), QStringLiteral("Soundeffekte"));
+    EXPECT_EQ(told.probe, QStringLiteral("5")) << "the box came once the pick-up was done";
     EXPECT_FALSE(form().Soundeffekte1->isChecked());
     EXPECT_TRUE(state().PieceSelected);
 
@@ -110,7 +124,10 @@ TEST_F(GameFaults, NoAudioDeviceIsToldOnceAndSwitchesTheSoundOff)
     QTest::mouseClick(widget("bweiter"), Qt::LeftButton);
     EXPECT_EQ(script.seen().size(), 1u) << "a new round plays no sound";
     click(1);
-    EXPECT_EQ(errors(), (QStringList{NoDevice, NoDevice}));
+    ASSERT_EQ(script.seen().size(), 2u);
+    EXPECT_EQ(script.seen()[1].caption, QStringLiteral("Warnung"));
+    EXPECT_EQ(script.seen()[1].text, told.text);
+    EXPECT_TRUE(errors().isEmpty());
     EXPECT_FALSE(form().Soundeffekte1->isChecked());
     EXPECT_TRUE(state().PieceSelected);
 }

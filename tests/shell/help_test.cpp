@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QKeySequence>
+#include <QPalette>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -14,11 +18,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 #include <sys/stat.h>
 
 #include "shell/help.h"
 #include "shell/helpbrowser.h"
+#include "tests/support/darkpalette.h"
 #include "widgets/pictures.h"
 
 namespace tarv::test {
@@ -247,6 +253,48 @@ TEST_F(HelpTest, AHelpFileThatIsNoOrdinaryFileOrHugeIsReportedAsUnreadable)
         EXPECT_TRUE(help.window()->browser()->toPlainText().contains(
             QStringLiteral("gefunden oder kann nicht gelesen werden")));
     }
+}
+
+TEST_F(HelpTest, EscapeAndCtrlWCloseTheWindow)
+{
+    writeFile(inCwd(), helpPage("Hilfe"));
+    tarv::Help help(&owner_, programDir_.path());
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        help.showContents();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help.window()));
+        QTest::keyClick(help.window()->browser(), key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(help.window()->isVisible());
+    }
+}
+
+// Under a dark style the help looks as it does under a light one: every
+// colour it draws with is its own, bullets and the ground below the text too.
+TEST(HelpFile, KeepsItsOwnColoursUnderADarkPalette)
+{
+    const QPalette light = QApplication::palette();
+    const QPalette dark = darkPalette();
+
+    // The top of the help, with its contents and their sub-list, and the
+    // ground below the end of the text.
+    auto shown = [](const QPalette& palette) {
+        QApplication::setPalette(palette);
+        QWidget owner;
+        tarv::Help help(&owner, qEnvironmentVariable("TARV_DATA_DIR"));
+        help.showContents();
+        QTextBrowser* browser = help.window()->browser();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(help.window()));
+        const QImage top = browser->viewport()->grab().toImage();
+        browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+        browser->document()->setHtml(QStringLiteral("<p>Ende</p>"));
+        return std::pair{top, browser->viewport()->grab().toImage()};
+    };
+    const auto [lightTop, lightGround] = shown(light);
+    const auto [darkTop, darkGround] = shown(dark);
+    QApplication::setPalette(light);
+    EXPECT_TRUE(darkTop == lightTop);
+    EXPECT_TRUE(darkGround == lightGround);
+    EXPECT_EQ(darkGround.pixel(10, darkGround.height() - 10), qRgb(0xFD, 0xF8, 0xEF));
 }
 
 // The help file of the game: every link inside it leads to an anchor it has,

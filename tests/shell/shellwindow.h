@@ -15,7 +15,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
-#include <QToolButton>
 #include <ostream>
 #include <vector>
 
@@ -32,6 +31,7 @@
 #include "ui/clips/animate.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/screencursor.h"
+#include "widgets/speedbutton.h"
 
 // Readable failures for texts and lists of texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

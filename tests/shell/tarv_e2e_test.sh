@@ -16,6 +16,7 @@ mkdir -p "$shots"
 
 data_files=(Change.wav Select.wav Turn.wav undo.wav victory.wav hoppla.wav
     XY_Achse.avi Z_Achse.avi Bereit.avi Geloest.avi Hoppla.avi Tarv.hlp)
+nosound_text="Es wurde keine Tonausgabe gefunden. Die Soundeffekte sind jetzt ausgeschaltet; Sie können sie im Menü „Optionen“ unter „Soundeffekte“ wieder einschalten."
 screen_text="Dieses Programm benötigt eine Bildschirmauflösung von mindestens 800 x 600 Pixeln. Bitte ändern Sie zuvor die entsprechenden Optionen in der Systemsteuerung."
 
 # A fresh working directory with the data files linked in.
@@ -464,8 +465,9 @@ tarv_rotor_move()
 rotor_x=(0 227 352 227 352)
 rotor_y=(0 146 146 272 272)
 
-# --- No sound server, sounds on as at start: the first sound request says
-# once that there is no audio device, and the whole round plays on in silence.
+# --- No sound server, sounds on as at start: the first sound request warns
+# once that there is no sound output and that the sound is now off, and the
+# whole round plays on in silence.
 case_nosound()
 {
     e2e_start_xvfb 1024x768
@@ -492,11 +494,11 @@ case_nosound()
             read -r a b < <(tarv_swap_move "$step")
             tarv_client_click $((cell_x[a] + 17)) $((cell_y[a] + 17))
             if ((!told)); then
-                box=$(e2e_wait_window '^Fehler$' 10)
+                box=$(e2e_wait_window '^Warnung$' 10)
                 e2e_screenshot "$shots/nosound-told.png"
-                tarv_box_shows "$box" error "Es ist kein Audioausgabegerät vorhanden." nosound-told
+                tarv_box_shows "$box" warning "$nosound_text" nosound-told
                 e2e_key "$box" Return
-                tarv_wait_gone '^Fehler$'
+                tarv_wait_gone '^Warnung$'
                 told=1
             fi
             sleep 0.3
@@ -513,7 +515,8 @@ case_nosound()
         for n in $(seq 16); do tarv_empty "$step" "$n" || { solved=0; break; }; done
         ((!solved)) || break
     done
-    ((told)) || e2e_fail "no box told that there is no audio device"
+    ((told)) || e2e_fail "no box told that there is no sound output"
+    e2e_no_window '^Fehler$' || e2e_fail "an error box came up"
     # The sound module loads with the first sound: a media backend that names
     # its version or probes video hardware there (Qt 6.8's FFmpeg did) would
     # fill a player's terminal.

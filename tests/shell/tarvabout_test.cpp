@@ -6,13 +6,14 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
-#include <QToolButton>
+#include <QAbstractButton>
 #include <functional>
 
 #include "game/cursors.h"
 #include "shell/Tarvabout.h"
 #include "tests/support/modaldriver.h"
 #include "widgets/screencursor.h"
+#include "widgets/speedbutton.h"
 
 namespace tarv::test {
 namespace {
@@ -59,10 +60,9 @@ TEST(TForm2, PictureAndButton)
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(400, 300));
 
-    QToolButton* ok = dialog.SpeedButton1;
+    QAbstractButton* ok = dialog.SpeedButton1;
     EXPECT_EQ(ok->geometry(), QRect(358, 264, 29, 25));
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
-    EXPECT_TRUE(ok->autoRaise());
     EXPECT_EQ(ok->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(ok->font().bold());
     EXPECT_EQ(ok->font().pixelSize(), 11);

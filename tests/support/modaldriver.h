@@ -46,6 +46,7 @@ public:
         QStringList buttons; // a box's buttons
         int cursor = 0; // the screen cursor while the window was open
         QString probe; // what `probe` returned while the window was open
+        QMessageBox::Icon icon = QMessageBox::NoIcon; // a box's icon
     };
 
     ModalDriver() : scripted_(false) { start(); }
@@ -132,6 +133,7 @@ private:
         if (auto* b = qobject_cast<QMessageBox*>(modal)) {
             s.kind = box;
             s.text = b->text();
+            s.icon = b->icon();
             for (QAbstractButton* button : b->buttons())
                 s.buttons << button->text();
         }

@@ -57,8 +57,8 @@ unsigned kindOf(const char* text)
 bool toldNothing()
 {
     bool none = true;
-    while (const std::optional<std::string> text = tarv::deferredErrors::takeOldest()) {
-        std::fprintf(stderr, "error box: %s\n", text->c_str());
+    while (const std::optional<tarv::deferredErrors::Deferred> deferred = tarv::deferredErrors::takeOldest()) {
+        std::fprintf(stderr, "box: %s\n", deferred->text.c_str());
         none = false;
     }
     return none;

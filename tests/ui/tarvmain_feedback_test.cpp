@@ -18,8 +18,10 @@ namespace {
 std::vector<std::string> takeDeferred()
 {
     std::vector<std::string> out;
-    while (std::optional<std::string> text = deferredErrors::takeOldest())
-        out.push_back(*text);
+    while (std::optional<deferredErrors::Deferred> deferred = deferredErrors::takeOldest()) {
+        EXPECT_EQ(deferred->severity, deferredErrors::Severity::Error) << deferred->text;
+        out.push_back(deferred->text);
+    }
     return out;
 }
 

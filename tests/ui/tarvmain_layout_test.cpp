@@ -1,6 +1,8 @@
 // The main window's components and menu, as the game and the player find them.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
@@ -203,7 +205,7 @@ const std::vector<MenuRow> Menu = {
     {2, "Schwer30Zge1", "&Schwer (20 Züge)", {}, 0, true, true},
     {1, "N3", Separator, {}, -1, false, true},
     {1, "Soundeffekte1", "Sound&effekte", {}, 1, false, true},
-    {1, "Farbsymbole1", "Farbsymbole", {}, 0, false, true},
+    {1, "Farbsymbole1", "&Farbsymbole", {}, 0, false, true},
     {0, "Hilfe1", "&Hilfe", {}, -1, false, true},
     {1, "Hilfe2", "&Hilfe", QKeySequence(QStringLiteral("F1")), -1, false, true},
     {1, "N4", Separator, {}, -1, false, true},
@@ -241,6 +243,32 @@ TEST_F(MainWindowLayout, MenuTreeHasItsCaptionsShortcutsAndStates)
         EXPECT_EQ(got.enabled, want.enabled);
     }
     EXPECT_EQ(form.menuBar()->objectName(), QStringLiteral("MainMenu1"));
+}
+
+// Alt and a letter reach every item, and within one menu no two items share it.
+TEST_F(MainWindowLayout, EveryMenuItemHasAnAccessLetterOfItsOwnInItsMenu)
+{
+    std::vector<const QList<QAction*>*> menus;
+    const QList<QAction*> bar = form.menuBar()->actions();
+    menus.push_back(&bar);
+    std::vector<QList<QAction*>> subMenus;
+    for (QMenu* menu : form.findChildren<QMenu*>())
+        if (!menu->objectName().isEmpty()) // not the menu bar's own overflow menu
+            subMenus.push_back(menu->actions());
+    for (const QList<QAction*>& actions : subMenus)
+        menus.push_back(&actions);
+    ASSERT_EQ(menus.size(), 5u); // the bar, Spiel, Optionen, Schwierigkeitsgrad, Hilfe
+    for (const QList<QAction*>* actions : menus) {
+        std::set<QChar> letters;
+        for (QAction* a : *actions) {
+            if (a->isSeparator())
+                continue;
+            const qsizetype at = a->text().indexOf(u'&');
+            SCOPED_TRACE(a->text().toStdString());
+            ASSERT_TRUE(at >= 0 && at + 1 < a->text().size());
+            EXPECT_TRUE(letters.insert(a->text()[at + 1].toLower()).second);
+        }
+    }
 }
 
 TEST_F(MainWindowLayout, PublicMenuMembersAreTheNamedItems)

@@ -9,6 +9,9 @@ inline constexpr char FileUnreadable[] = "Die Klangdatei fehlt oder kann nicht g
 inline constexpr char NotPlayable[] = "Die Klangdatei ist keine abspielbare WAV-Datei.";
 inline constexpr char NoDevice[] = "Es ist kein Audioausgabegerät vorhanden.";
 inline constexpr char Unknown[] = "Unbekannter Fehlercode";
+// The warning once the window has switched the sound off for want of a device.
+inline constexpr char SwitchedOff[] = "Es wurde keine Tonausgabe gefunden. Die Soundeffekte sind jetzt ausgeschaltet; "
+                                      "Sie können sie im Menü „Optionen“ unter „Soundeffekte“ wieder einschalten.";
 
 } // namespace tarv::soundtext
 
