@@ -13,6 +13,7 @@
 # where nothing is cached. One run at a time uses the place.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/checkout_copy.sh"
 source_dir=$1
 work="${XDG_CACHE_HOME:-$HOME/.cache}/tarv/reproducible-package"
 mkdir -p "$(dirname "$work")"
@@ -20,23 +21,6 @@ exec 9>"$work.lock"
 flock 9
 rm -rf "$work"
 mkdir -p "$work"
-
-copy_checkout() {
-  mkdir -p "$1"
-  if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    # What the checkout holds now, committed or not, without build trees.
-    local file
-    git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
-      while IFS= read -r -d '' file; do
-        # A tracked file deleted in the checkout is not part of it.
-        if [ -e "$source_dir/$file" ] || [ -L "$source_dir/$file" ]; then
-          (cd "$source_dir" && cp --parents -P -t "$1" -- "$file")
-        fi
-      done
-  else
-    tar -C "$source_dir" --exclude='./build*' -cf - . | tar -C "$1" -xf -
-  fi
-}
 
 # build_package CHECKOUT UMASK LOCALE ZONE: configures and builds the copy as
 # the README says and packs it into CHECKOUT/package, unpacked beside.
@@ -61,8 +45,8 @@ build_package() {
 
 first_checkout="$work/first/tarv"
 second_checkout="$work/second/elsewhere/tarv"
-copy_checkout "$first_checkout"
-copy_checkout "$second_checkout"
+copy_checkout "$source_dir" "$first_checkout"
+copy_checkout "$source_dir" "$second_checkout"
 build_package "$first_checkout" 0022 C.UTF-8 UTC
 # A second later at least, so that any time of the build would differ.
 sleep 1
