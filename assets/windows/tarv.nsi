@@ -162,7 +162,7 @@ Section "Uninstall"
   RMDir "$INSTDIR"
   ; The highscore list is the player's: it stays where the game keeps it.
   ${If} ${FileExists} "$APPDATA\Tarv\*.*"
-    StrCpy $KeptFiles "Ihre Highscore-Liste bleibt erhalten. Sie liegt im Ordner$\r$\n$APPDATA\Tarv$\r$\n\
+    StrCpy $KeptFiles "Ihre Highscore-Liste bleibt erhalten. Sie liegt im Ordner$\r$\n$APPDATA\Tarv$\r$\n$\r$\n\
       Wenn Sie sie nicht mehr brauchen, können Sie diesen Ordner selbst löschen.$\r$\n$\r$\n"
   ${EndIf}
 SectionEnd

@@ -1,11 +1,12 @@
 # Helpers for the tests of the installer and the zip under Wine. Source it
-# from a bash test script after setting SHORTCUT_TARGET (the test program that
-# reads a shortcut). Each test gets a Wine prefix of its own, as a fresh
+# from a bash test script; inst_shortcut needs SHORTCUT_TARGET set (the test
+# program that reads a shortcut). Each test gets a Wine prefix of its own, as a fresh
 # Windows user would; Xvfb, Wine and the scratch files go when the script ends.
 #
 #   inst_new_prefix                        # sets WINEPREFIX; a fresh prefix
 #   inst_unix_path 'C:\...'                # the Unix path of a Windows path
 #   inst_folder APPDATA                    # a known folder's Windows path
+#   inst_shell_folder Programs             # a shell folder's, as the shell has it
 #   inst_silent_install SETUP.exe          # /S, fails unless it ends with 0
 #   inst_silent_uninstall                  # the QuietUninstallString, waited for
 #   inst_key_value NAME                    # a value of the uninstall key
@@ -19,6 +20,11 @@ UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarv'
 # The game's main window.
 GAME_WINDOW='^Tarv V1\.0$'
 
+# A German Windows: Wine takes the user's language from the locale's name,
+# whether this machine has that locale or not.
+german=(env LC_ALL=de_DE.UTF-8)
+wine() { "${german[@]}" wine "$@"; }
+
 inst_cleanup()
 {
     local status=$?
@@ -31,11 +37,18 @@ trap inst_cleanup EXIT
 
 inst_new_prefix()
 {
-    export WINEPREFIX="$E2E_SCRATCH/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # Wine links the user's Desktop and Documents to $HOME, and its menu
+    # builder turns shortcuts into the Linux desktop's entries: a home of the
+    # test's own, and no menu builder, keep the account's own untouched.
+    export HOME="$E2E_SCRATCH/home" XDG_CONFIG_HOME="$E2E_SCRATCH/home/.config" \
+        XDG_DATA_HOME="$E2E_SCRATCH/home/.local/share"
+    mkdir -p "$HOME"
+    export WINEPREFIX="$E2E_SCRATCH/prefix" WINEDEBUG=-all \
+        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     # The installed game finds every DLL in its own folder, or it is broken:
     # no search path from the test run may help it.
     unset WINEPATH
-    wineboot --init >/dev/null 2>&1 || e2e_fail "wineboot failed"
+    wine wineboot --init >/dev/null 2>&1 || e2e_fail "wineboot failed"
     wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1 ||
         e2e_fail "cannot make the prefix Windows 10"
     wineserver -w
@@ -45,6 +58,13 @@ inst_unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 
 # The path a Windows program is given for a folder such as APPDATA or LOCALAPPDATA.
 inst_folder() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+
+# Where the shell keeps the Start menu's programs, the desktop and the like.
+inst_shell_folder()
+{
+    wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' /v "$1" \
+        2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+/, ""); print }'
+}
 
 inst_silent_install()
 {
@@ -79,7 +99,7 @@ inst_shortcut()
 {
     local link=$1 lines
     [[ -f $(inst_unix_path "$link") ]] || e2e_fail "no shortcut $link"
-    lines=$(wine "$SHORTCUT_TARGET" "$link" 2>&1 | tr -d '\r') || e2e_fail "cannot read $link: $lines"
+    lines=$(wine "${SHORTCUT_TARGET:?}" "$link" 2>&1 | tr -d '\r') || e2e_fail "cannot read $link: $lines"
     paste -sd '|' <<<"$lines"
 }
 
@@ -89,6 +109,6 @@ inst_start_game()
 {
     local program=$1 directory=$2
     E2E_WORKDIR=$(inst_unix_path "$directory")
-    e2e_start wine "$program"
+    e2e_start "${german[@]}" wine "$program"
     e2e_wait_window "$GAME_WINDOW" "${3:-60}" >/dev/null
 }

@@ -5,10 +5,9 @@
 # all carry a signature that osslsigncode verifies against the CA; the signed
 # installer still installs. The password shows nowhere in the output, and a
 # half configuration stops the build instead of leaving it unsigned.
-#   signing_test.sh SHORTCUT_TARGET.exe BUILD_DIR
+#   signing_test.sh BUILD_DIR
 set -euo pipefail
-SHORTCUT_TARGET=$1
-build=$2
+build=$1
 source "$(dirname "$0")/installer_lib.sh"
 package=$(cd "$here/../../assets/windows" && pwd)/package.sh
 

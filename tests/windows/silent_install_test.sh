@@ -26,10 +26,10 @@ extra=$(diff <(cd "$packed" && find . -type f -printf '%P\n' | sort) \
              <(cd "$unix_instdir" && find . -type f -printf '%P\n' | sort) | grep '^>' || true)
 [[ $extra == '> uninstall.exe' ]] || e2e_fail "installed files besides the packed ones: $extra"
 
-link="$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Tarv.lnk"
+link="$(inst_shell_folder Programs)\\Tarv.lnk"
 shortcut=$(inst_shortcut "$link")
 [[ $shortcut == "$instdir\\tarv.exe||$instdir" ]] || e2e_fail "the Start-menu shortcut starts '$shortcut'"
-[[ ! -e $(inst_unix_path "$(inst_folder USERPROFILE)\\Desktop\\Tarv.lnk") ]] ||
+[[ ! -e $(inst_unix_path "$(inst_shell_folder Desktop)\\Tarv.lnk") ]] ||
     e2e_fail "a desktop shortcut that nobody ticked"
 
 # name|expected value

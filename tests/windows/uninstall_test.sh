@@ -13,8 +13,8 @@ source "$(dirname "$0")/installer_lib.sh"
 e2e_start_xvfb 1024x768
 inst_new_prefix
 appdata=$(inst_folder APPDATA)
-desktop_link=$(inst_unix_path "$(inst_folder USERPROFILE)\\Desktop\\Tarv.lnk")
-start_link=$(inst_unix_path "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Tarv.lnk")
+desktop_link=$(inst_unix_path "$(inst_shell_folder Desktop)\\Tarv.lnk")
+start_link=$(inst_unix_path "$(inst_shell_folder Programs)\\Tarv.lnk")
 # A desktop shortcut from before is kept by an install: the player had ticked it.
 mkdir -p "$(dirname "$desktop_link")"
 : >"$desktop_link"

@@ -50,6 +50,6 @@ cmp -s "$packed/tarv.exe" "$unix_instdir/tarv.exe" || e2e_fail "tarv.exe is not 
 [[ ! -e $unix_instdir/dropped.txt ]] || e2e_fail "a file the new version does not ship is left"
 [[ $(inst_key_value DisplayVersion) == "$version" ]] || e2e_fail "the key still names the old version"
 cmp -s "$E2E_SCRATCH/list" "$list" || e2e_fail "the highscore list changed"
-[[ -f $(inst_unix_path "$(inst_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Tarv.lnk") ]] ||
+[[ -f $(inst_unix_path "$(inst_shell_folder Programs)\\Tarv.lnk") ]] ||
     e2e_fail "the Start-menu shortcut is gone"
 e2e_log "the running game was waited for; program replaced, list kept"

@@ -6,7 +6,6 @@
 #   zip_test.sh ZIP PACKED_FOLDER
 set -euo pipefail
 zip=$1 packed=$2
-SHORTCUT_TARGET=
 source "$(dirname "$0")/installer_lib.sh"
 
 [[ -f $zip ]] || e2e_fail "no zip $zip: run scripts/windows first"
