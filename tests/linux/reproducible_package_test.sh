@@ -13,14 +13,9 @@
 # where nothing is cached. One run at a time uses the place.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../support/checkout_copy.sh"
+source "$here/../support/two_builds.sh"
 source_dir=$1
-work="${XDG_CACHE_HOME:-$HOME/.cache}/tarv/reproducible-package"
-mkdir -p "$(dirname "$work")"
-exec 9>"$work.lock"
-flock 9
-rm -rf "$work"
-mkdir -p "$work"
+take_work_dir reproducible-package
 
 # build_package CHECKOUT UMASK LOCALE ZONE: configures and builds the copy as
 # the README says and packs it into CHECKOUT/package, unpacked beside.
@@ -43,15 +38,7 @@ build_package() {
   )
 }
 
-first_checkout="$work/first/tarv"
-second_checkout="$work/second/elsewhere/tarv"
-copy_checkout "$source_dir" "$first_checkout"
-copy_checkout "$source_dir" "$second_checkout"
-build_package "$first_checkout" 0022 C.UTF-8 UTC
-# A second later at least, so that any time of the build would differ.
-sleep 1
-# A zone written out in full: it needs no time zone data.
-build_package "$second_checkout" 0077 POSIX XYZ-14
+build_two_copies "$source_dir" build_package
 first=("$first_checkout"/package/tarv_*.deb)
 second=("$second_checkout"/package/tarv_*.deb)
 if cmp -s "$first" "$second"; then

@@ -5,6 +5,7 @@
 #
 #   e2e_start_xvfb 1024x768        # a fresh X server on a free display; sets DISPLAY
 #   e2e_new_workdir                # a fresh empty directory; sets E2E_WORKDIR
+#   e2e_make_read_only DIR         # nobody may write there, root neither
 #   e2e_start PROGRAM ARGS...      # runs it in E2E_WORKDIR in the background
 #   wid=$(e2e_wait_window '^Programminfo$' 20)
 #   e2e_screenshot shot.png
@@ -19,6 +20,7 @@ E2E_XVFB_PID=
 E2E_PID=
 E2E_STATUS=
 E2E_WORKDIR=
+E2E_READ_ONLY=
 
 e2e_log() { echo "e2e: $*" >&2; }
 
@@ -43,6 +45,9 @@ e2e_cleanup()
     local status=$?
     e2e_stop
     e2e_stop_xvfb
+    if [[ -n $E2E_READ_ONLY ]]; then
+        umount -l "$E2E_READ_ONLY" 2>/dev/null || chmod -R u+w "$E2E_READ_ONLY"
+    fi
     rm -rf "$E2E_SCRATCH"
     exit "$status"
 }
@@ -84,6 +89,25 @@ e2e_stop_xvfb()
 e2e_new_workdir()
 {
     E2E_WORKDIR=$(mktemp -d "$E2E_SCRATCH/work.XXXXXX")
+}
+
+# Makes DIR and all in it read-only for the programs started here. Permissions
+# do not stop root: a read-only bind mount does; where none can be made the
+# test is skipped (exit 77).
+e2e_make_read_only()
+{
+    local dir=$1
+    if ((EUID == 0)); then
+        if ! { mount --bind "$dir" "$dir" 2>/dev/null && mount -o remount,ro,bind "$dir" "$dir" 2>/dev/null; }; then
+            umount "$dir" 2>/dev/null || true
+            echo "e2e: SKIPPED: cannot make a read-only directory here (no bind mounts)" >&2
+            exit 77
+        fi
+    else
+        chmod -R a-w "$dir"
+    fi
+    E2E_READ_ONLY=$dir
+    ! touch "$dir/probe" 2>/dev/null || e2e_fail "the directory $dir is writable"
 }
 
 # Runs the program in E2E_WORKDIR (a fresh one unless the test made one), in

@@ -289,18 +289,7 @@ case_readonly()
     e2e_start_xvfb 1024x768
     tarv_workdir
     local dir=$E2E_WORKDIR
-    if ((EUID == 0)); then
-        # Permissions do not stop root: a read-only bind mount of the directory does.
-        mount --bind "$dir" "$dir" 2>/dev/null && mount -o remount,ro,bind "$dir" "$dir" 2>/dev/null || {
-            umount "$dir" 2>/dev/null || true
-            echo "e2e: SKIPPED: cannot make a read-only directory here (no bind mounts)" >&2
-            exit 77
-        }
-        trap 'status=$?; e2e_stop; umount -l "'"$dir"'" 2>/dev/null; (exit $status); e2e_cleanup' EXIT
-    else
-        chmod a-w "$dir"
-    fi
-    ! touch "$dir/probe" 2>/dev/null || e2e_fail "the directory is writable"
+    e2e_make_read_only "$dir"
 
     e2e_start "$tarv"
     local box about

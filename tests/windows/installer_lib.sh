@@ -12,6 +12,7 @@
 #   inst_key_value NAME                    # a value of the uninstall key
 #   inst_shortcut LINK.lnk                 # "target|arguments|directory"
 #   inst_start_game 'C:\...\tarv.exe' DIR  # started in DIR, window awaited
+#   list=$(inst_wait_list)                 # the game's highscore list, once written
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../shell/e2e_lib.sh"
@@ -28,8 +29,10 @@ wine() { "${german[@]}" wine "$@"; }
 inst_cleanup()
 {
     local status=$?
+    # Every step of the clean-up runs, whatever failed.
+    set +e
     e2e_stop
-    [[ -z ${WINEPREFIX:-} ]] || wineserver -k >/dev/null 2>&1 || true
+    [[ -z ${WINEPREFIX:-} ]] || wineserver -k >/dev/null 2>&1
     (exit "$status")
     e2e_cleanup
 }
@@ -111,4 +114,17 @@ inst_start_game()
     E2E_WORKDIR=$(inst_unix_path "$directory")
     e2e_start "${german[@]}" wine "$program"
     e2e_wait_window "$GAME_WINDOW" "${3:-60}" >/dev/null
+}
+
+# Waits until the game has written its highscore list (five records) into
+# %APPDATA%\Tarv and prints the list's Unix path.
+inst_wait_list()
+{
+    local list waited=0
+    list=$(inst_unix_path "$(inst_folder APPDATA)\\Tarv\\Highscore.arv")
+    until [[ -f $list && $(stat -c %s "$list") == 1300 ]]; do
+        ((waited++ < 100)) || e2e_fail "no highscore list of five records in %APPDATA%\\Tarv"
+        sleep 0.1
+    done
+    echo "$list"
 }

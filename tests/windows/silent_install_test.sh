@@ -57,12 +57,6 @@ packed_kib=$(find "$packed" -type f -printf '%s\n' | awk '{ s += $1 } END { prin
 target=${shortcut%%|*}
 directory=${shortcut##*|}
 inst_start_game "$target" "$directory"
-list=$(inst_unix_path "$appdata\\Tarv\\Highscore.arv")
-waited=0
-until [[ -f $list ]]; do
-    ((waited++ < 100)) || e2e_fail "no highscore list in %APPDATA%\\Tarv"
-    sleep 0.1
-done
-[[ $(stat -c %s "$list") == 1300 ]] || e2e_fail "the highscore list holds $(stat -c %s "$list") bytes"
+list=$(inst_wait_list)
 e2e_stop
 e2e_log "installed, key and shortcut checked, the game started and wrote $list"

@@ -23,12 +23,7 @@ inst_silent_install "$setup"
 instdir="$(inst_folder LOCALAPPDATA)\\Programs\\Tarv"
 unix_instdir=$(inst_unix_path "$instdir")
 inst_start_game "$instdir\\tarv.exe" "$instdir"
-list=$(inst_unix_path "$appdata\\Tarv\\Highscore.arv")
-waited=0
-until [[ -f $list ]]; do
-    ((waited++ < 100)) || e2e_fail "no highscore list in %APPDATA%\\Tarv"
-    sleep 0.1
-done
+list=$(inst_wait_list)
 e2e_stop
 cp "$list" "$E2E_SCRATCH/list"
 

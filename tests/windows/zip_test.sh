@@ -17,17 +17,7 @@ folder="$E2E_SCRATCH/unpacked"
 mkdir -p "$folder"
 unzip -q "$zip" -d "$folder"
 diff -r "$packed" "$folder/Tarv" >/dev/null || e2e_fail "the unpacked files differ from the packed ones"
-if ((EUID == 0)); then
-    mount --bind "$folder" "$folder" 2>/dev/null && mount -o remount,ro,bind "$folder" "$folder" 2>/dev/null || {
-        umount "$folder" 2>/dev/null || true
-        echo "e2e: SKIPPED: cannot make a read-only folder here (no bind mounts)" >&2
-        exit 77
-    }
-    trap 'status=$?; e2e_stop; wineserver -k >/dev/null 2>&1; umount -l "'"$folder"'" 2>/dev/null; (exit $status); e2e_cleanup' EXIT
-else
-    chmod -R a-w "$folder"
-fi
-! touch "$folder/Tarv/probe" 2>/dev/null || e2e_fail "the folder is writable"
+e2e_make_read_only "$folder"
 
 e2e_start_xvfb 1024x768
 inst_new_prefix
@@ -49,8 +39,7 @@ e2e_no_window '^(Fehler|Tarv)$' || e2e_fail "a message box came up"
 differing=$(compare -metric AE "$E2E_SCRATCH/before.png" "$E2E_SCRATCH/dealt.png" null: 2>&1 || true)
 ((${differing%% *} > 1000)) || e2e_fail "the board did not change with a new deal ($differing pixels)"
 
-list=$(inst_unix_path "$(inst_folder APPDATA)\\Tarv\\Highscore.arv")
-[[ -f $list && $(stat -c %s "$list") == 1300 ]] || e2e_fail "no highscore list in %APPDATA%\\Tarv"
+inst_wait_list >/dev/null
 kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended"
 e2e_stop
 e2e_log "unpacked read-only, started, dealt; the list is in %APPDATA%\\Tarv"
