@@ -252,17 +252,8 @@ private:
     {
         ComRef<IAudioClient3> client3;
         if (SUCCEEDED(device.Activate(__uuidof(IAudioClient3), CLSCTX_ALL, nullptr, client3.putVoid())) &&
-            SUCCEEDED(client3->GetMixFormat(&mix.format))) {
-            UINT32 defaultFrames = 0, fundamentalFrames = 0, leastFrames = 0, mostFrames = 0;
-            if (SUCCEEDED(client3->GetSharedModeEnginePeriod(mix.format, &defaultFrames, &fundamentalFrames,
-                                                             &leastFrames, &mostFrames)) &&
-                SUCCEEDED(client3->InitializeSharedAudioStream(AUDCLNT_STREAMFLAGS_EVENTCALLBACK, leastFrames,
-                                                               mix.format, nullptr))) {
-                period_ = std::chrono::microseconds(1'000'000ll * leastFrames / mix.format->nSamplesPerSec);
-                client_.put();
-                return SUCCEEDED(client3->QueryInterface(__uuidof(IAudioClient), client_.putVoid()));
-            }
-        }
+            SUCCEEDED(client3->GetMixFormat(&mix.format)) && initialiseLeastPeriod(*client3.get(), *mix.format))
+            return SUCCEEDED(client3->QueryInterface(__uuidof(IAudioClient), client_.putVoid()));
         // A client whose initialisation failed cannot be initialised again.
         CoTaskMemFree(std::exchange(mix.format, nullptr));
         if (FAILED(device.Activate(__uuidof(IAudioClient), CLSCTX_ALL, nullptr, client_.putVoid())) ||
@@ -275,6 +266,27 @@ private:
         // A buffer duration of 0 asks for the smallest the engine allows.
         return SUCCEEDED(
             client_->Initialize(AUDCLNT_SHAREMODE_SHARED, AUDCLNT_STREAMFLAGS_EVENTCALLBACK, 0, 0, mix.format, nullptr));
+    }
+
+    // Wine offers a least period of 0 frames and a step of 1, and for a
+    // period of 1 grants a buffer of 3 frames while its engine takes 441 at
+    // each pass: a buffer that cannot hold one pass would play in pieces.
+    bool initialiseLeastPeriod(IAudioClient3& client, const WAVEFORMATEX& mix)
+    {
+        UINT32 defaultFrames = 0, stepFrames = 0, leastFrames = 0, mostFrames = 0;
+        if (FAILED(client.GetSharedModeEnginePeriod(&mix, &defaultFrames, &stepFrames, &leastFrames, &mostFrames)))
+            return false;
+        const UINT32 period = std::max(leastFrames, stepFrames);
+        if (period == 0 || FAILED(client.InitializeSharedAudioStream(AUDCLNT_STREAMFLAGS_EVENTCALLBACK, period, &mix,
+                                                                     nullptr)))
+            return false;
+        MixFormat engineFormat;
+        UINT32 enginePeriod = 0, buffer = 0;
+        if (FAILED(client.GetCurrentSharedModeEnginePeriod(&engineFormat.format, &enginePeriod)) ||
+            FAILED(client.GetBufferSize(&buffer)) || buffer < enginePeriod)
+            return false;
+        period_ = std::chrono::microseconds(1'000'000ll * enginePeriod / mix.nSamplesPerSec);
+        return true;
     }
 
     bool silenceWhatPlays()
