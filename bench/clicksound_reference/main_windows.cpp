@@ -4,15 +4,18 @@
 // read, converted to the engine's mix format and a shared-mode stream made on
 // the default device, event-driven at the engine's default period; it runs
 // fed with silence. A click (on release, like a game cell) drops what the
-// stream holds and starts it again on the sound's first frame.
+// stream holds and starts it again on the sound's first frame. With --waveout
+// it plays through the older waveOut instead, the sound in one prepared
+// block, reset and written again on each click.
 //
-//   tarv_clicksound_reference SOUND.wav
+//   tarv_clicksound_reference [--waveout] SOUND.wav
 //
-// Prints the engine's periods and the buffer it granted on standard error.
+// Prints the engine's periods and the buffer WASAPI granted on standard error.
 #include <windows.h>
 
 #include <audioclient.h>
 #include <mmdeviceapi.h>
+#include <mmsystem.h>
 
 #include <QApplication>
 #include <QWidget>
@@ -22,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -50,24 +54,30 @@ tarv::DeviceFormat deviceFormatOf(const WAVEFORMATEX& mix)
     return {int(mix.nSamplesPerSec), mix.nChannels, tarv::DeviceFormat::Sample::Float32};
 }
 
-// The stream and its feeding thread, all of WASAPI on that thread.
 class Player {
 public:
-    explicit Player(const tarv::WavSound& sound)
+    virtual ~Player() = default;
+    virtual void play() = 0;
+};
+
+// The stream and its feeding thread, all of WASAPI on that thread.
+class WasapiPlayer final : public Player {
+public:
+    explicit WasapiPlayer(const tarv::WavSound& sound)
         : wav_(sound), clicked_(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
           ready_(CreateEventW(nullptr, FALSE, FALSE, nullptr)), thread_([this] { run(); })
     {
         // The stream is made before the window shows.
         WaitForSingleObject(ready_, INFINITE);
     }
-    ~Player()
+    ~WasapiPlayer() override
     {
         quit_ = true;
         SetEvent(clicked_);
         thread_.join();
     }
 
-    void play() { SetEvent(clicked_); }
+    void play() override { SetEvent(clicked_); }
 
 private:
     void run()
@@ -188,6 +198,44 @@ private:
     std::thread thread_;
 };
 
+// The sound in the device's own format is waveOut's business.
+class WaveOutPlayer final : public Player {
+public:
+    explicit WaveOutPlayer(const tarv::WavSound& sound) : samples_(sound.samples)
+    {
+        WAVEFORMATEX format{};
+        format.wFormatTag = WAVE_FORMAT_PCM;
+        format.nChannels = WORD(sound.channels);
+        format.nSamplesPerSec = DWORD(sound.sampleRate);
+        format.wBitsPerSample = WORD(sound.bitsPerSample);
+        format.nBlockAlign = WORD(sound.channels * sound.bitsPerSample / 8);
+        format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
+        if (const MMRESULT opened = waveOutOpen(&device_, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL))
+            fail("waveOutOpen", HRESULT(opened));
+        block_.lpData = samples_.data();
+        block_.dwBufferLength = DWORD(samples_.size());
+        if (const MMRESULT prepared = waveOutPrepareHeader(device_, &block_, sizeof block_))
+            fail("waveOutPrepareHeader", HRESULT(prepared));
+    }
+    ~WaveOutPlayer() override
+    {
+        waveOutReset(device_);
+        waveOutUnprepareHeader(device_, &block_, sizeof block_);
+        waveOutClose(device_);
+    }
+
+    void play() override
+    {
+        waveOutReset(device_);
+        waveOutWrite(device_, &block_, sizeof block_);
+    }
+
+private:
+    QByteArray samples_;
+    HWAVEOUT device_ = nullptr;
+    WAVEHDR block_{};
+};
+
 class ClickWindow : public QWidget {
 public:
     explicit ClickWindow(Player& player) : player_(player)
@@ -208,15 +256,20 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool waveOut = args.removeAll(QStringLiteral("--waveout")) > 0;
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: tarv_clicksound_reference SOUND.wav\n");
+        std::fprintf(stderr, "usage: tarv_clicksound_reference [--waveout] SOUND.wav\n");
         return 2;
     }
     try {
         const tarv::WavSound sound = tarv::loadWav(args[1]);
-        Player player(sound);
-        ClickWindow window(player);
+        std::unique_ptr<Player> player;
+        if (waveOut)
+            player = std::make_unique<WaveOutPlayer>(sound);
+        else
+            player = std::make_unique<WasapiPlayer>(sound);
+        ClickWindow window(*player);
         window.show();
         return app.exec();
     } catch (const std::exception& e) {
