@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "bench/clicksound/resample.h"
+#include "ui/sound/resample.h"
 
 namespace tarv::bench {
 namespace {

@@ -8,7 +8,9 @@
 #   sound_end_to_end.sh SERVER PROBE DATA_DIR
 set -euo pipefail
 server=$1
-probe=$2
+# A cross-built probe runs through its emulator (TARV_TEST_EMULATOR, e.g. wine).
+read -ra probe <<<"${TARV_TEST_EMULATOR:-}"
+probe+=("$2")
 data_dir=$3
 
 source "$(dirname "$0")/private_sound_server.sh"
@@ -43,16 +45,16 @@ played_whole() {
   shift
   for try in 1 2 3; do
     private_server_record "$work/rec.raw" quietly "$@" || return 1
-    "$probe" whole "$work/rec.raw" "$(private_server_rate)" "$sound" && return 0
+    "${probe[@]}" whole "$work/rec.raw" "$(private_server_rate)" "$sound" && return 0
     echo "play $try of 3 not recorded whole" >&2
   done
   return 1
 }
 
-played_whole "$data_dir/victory.wav" "$probe" play "$data_dir" 5
+played_whole "$data_dir/victory.wav" "${probe[@]}" play "$data_dir" 5
 # Shorter than the output's buffer: it must start all the same.
 mkdir "$work/short"
-played_whole "$work/short/Select.wav" "$probe" tone "$work/short" 10
+played_whole "$work/short/Select.wav" "${probe[@]}" tone "$work/short" 10
 
 # lasted_from_to MIN_MS MAX_MS COMMAND...: what the command plays, recorded
 # from its first to its last audible frame, lasts that long.
@@ -60,11 +62,11 @@ lasted_from_to() {
   local min=$1 max=$2
   shift 2
   private_server_record "$work/rec.raw" quietly "$@" || return 1
-  "$probe" span "$work/rec.raw" "$(private_server_rate)" "$min" "$max"
+  "${probe[@]}" span "$work/rec.raw" "$(private_server_rate)" "$min" "$max"
 }
 
 # A sound asked for while a longer one plays takes its place: nothing of
 # victory.wav (1.1 s) may follow Select.wav (0.12 s) asked for 0.3 s in, nor
 # follow the next sound only opened.
-lasted_from_to 360 670 "$probe" then "$data_dir" 5 300 2 start
-lasted_from_to 200 550 "$probe" then "$data_dir" 5 300 2 open
+lasted_from_to 360 670 "${probe[@]}" then "$data_dir" 5 300 2 start
+lasted_from_to 200 550 "${probe[@]}" then "$data_dir" 5 300 2 open

@@ -7,7 +7,9 @@
 #   sound_stream_release.sh SERVER PROBE DATA_DIR   SERVER: pulseaudio or pipewire
 set -euo pipefail
 server=$1
-probe=$2
+# A cross-built probe runs through its emulator (TARV_TEST_EMULATOR, e.g. wine).
+read -ra probe <<<"${TARV_TEST_EMULATOR:-}"
+probe+=("$2")
 data_dir=$3
 
 source "$(dirname "$0")/private_sound_server.sh"
@@ -29,7 +31,7 @@ stream_quantum() {
 }
 
 # Select.wav lasts about a tenth of a second; the probe stays 4 s after it.
-"$probe" play "$data_dir" 2 4000 >/dev/null &
+"${probe[@]}" play "$data_dir" 2 4000 >/dev/null &
 player=$!
 start=$(now_ms)
 seen=

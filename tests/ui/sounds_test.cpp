@@ -207,7 +207,7 @@ TEST_F(SoundsTest, MissingDeviceRaisesItsText)
 TEST_F(SoundsTest, WithoutTheSoundModuleBesideTheProgramRequestsReportNoDevice)
 {
     qtApp();
-    ASSERT_FALSE(QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/tarv_audio.so")));
+    ASSERT_FALSE(QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/" TARV_AUDIO_MODULE)));
     writeAllFiles();
     Sounds sounds([] { return true; });
     EXPECT_EQ(errorOf(sounds, sound::Select), soundtext::NoDevice);

@@ -1,11 +1,14 @@
+#include "ui/sound/audiomodule.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
 #include <QtDebug>
 
 #include "game/error.h"
 #include "ui/sound/audiooutput.h"
+#include "ui/sound/modulelibrary.h"
 #include "ui/sound/sounderrors.h"
+#include "ui/sound/wavsound.h"
 
 namespace tarv {
 namespace {
@@ -18,19 +21,46 @@ public:
     void close() override {}
 };
 
-using NewAudioOutput = AudioOutput* (*)();
+// The module's output, its failures turned into the player's errors here, on
+// this side of the module's boundary.
+class ModuleAudioOutput final : public AudioOutput {
+public:
+    explicit ModuleAudioOutput(audiomodule::Output* output) : output_(output) {}
 
-NewAudioOutput loadModule()
+    void open(const WavSound& sound) override
+    {
+        const audiomodule::Pcm pcm{sound.sampleRate, sound.channels, sound.bitsPerSample,
+                                   reinterpret_cast<const unsigned char*>(sound.samples.constData()),
+                                   std::size_t(sound.samples.size())};
+        switch (output_->open(pcm)) {
+        case audiomodule::Opened::Ready:
+            return;
+        case audiomodule::Opened::NoDevice:
+            throw NoAudioDevice();
+        case audiomodule::Opened::Refused:
+            break;
+        }
+        throw Error(soundtext::Unknown);
+    }
+    void start() override { output_->start(); }
+    void close() override { output_->close(); }
+
+private:
+    std::unique_ptr<audiomodule::Output> output_;
+};
+
+audiomodule::NewOutput loadModule()
 {
     // Only from the program's own directory: the working directory is the
     // player's, and nothing there may decide what code runs. Never unloaded,
     // since outputs and their sinks outlive any one caller.
-    static QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TARV_AUDIO_MODULE)));
     static const auto entry = [] {
-        auto found = reinterpret_cast<NewAudioOutput>(module.resolve("tarv_newSystemAudioOutput"));
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TARV_AUDIO_MODULE));
+        QString why;
+        const ModuleFunction found = loadModuleFunction(path, audiomodule::NewOutputName, why);
         if (!found)
-            qWarning().noquote() << "Tarv: no sound:" << module.errorString();
-        return found;
+            qWarning().noquote() << "Tarv: no sound:" << why;
+        return reinterpret_cast<audiomodule::NewOutput>(found);
     }();
     return entry;
 }
@@ -39,10 +69,11 @@ NewAudioOutput loadModule()
 
 std::unique_ptr<AudioOutput> makeSystemAudioOutput()
 {
-    const NewAudioOutput make = loadModule();
-    if (!make)
+    const audiomodule::NewOutput make = loadModule();
+    audiomodule::Output* output = make ? make() : nullptr;
+    if (!output)
         return std::make_unique<MissingAudioOutput>();
-    return std::unique_ptr<AudioOutput>(make());
+    return std::make_unique<ModuleAudioOutput>(output);
 }
 
 } // namespace tarv

@@ -21,10 +21,11 @@ public:
     virtual void close() = 0;
 };
 
-// The sound server's default sink, through libpulse (PulseAudio, or PipeWire
-// through pipewire-pulse). libpulse and what it pulls in live in a module
-// beside the program, loaded by the first call, so they cost the game's start
-// nothing.
+// The system's default audio output: the sound server's default sink through
+// libpulse on Linux (PulseAudio, or PipeWire through pipewire-pulse), the
+// default render device through WASAPI on Windows. The output and the system
+// libraries it pulls in live in a module beside the program, loaded by the
+// first call, so they cost the game's start nothing.
 // Without the module the output reports that there is no device.
 std::unique_ptr<AudioOutput> makeSystemAudioOutput();
 

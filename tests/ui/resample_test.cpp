@@ -1,14 +1,14 @@
-// The resampler the click check compares through: a tone keeps its pitch,
-// level and phase across rates, and at one rate the samples stay as they are.
+// The resampler: a tone keeps its pitch, level and phase across rates, and at
+// one rate the samples stay as they are.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "bench/clicksound/resample.h"
+#include "ui/sound/resample.h"
 
-namespace tarv::bench {
+namespace tarv {
 namespace {
 
 std::vector<float> tone(double hz, int rate, double seconds, double delayFrames = 0)
@@ -53,4 +53,4 @@ TEST(Resample, AtTheSameRateTheSamplesStayAsTheyAre)
 }
 
 } // namespace
-} // namespace tarv::bench
+} // namespace tarv

@@ -1,17 +1,22 @@
-#include "ui/sound/systemaudiooutput.h"
-
+// The system's sound output on Linux: the sound server's default sink through
+// libpulse, which PulseAudio and PipeWire (pipewire-pulse) both serve. The
+// server is talked to on a thread of libpulse's own, so a sound plays on
+// whatever the caller does.
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <utility>
+#include <vector>
 
-#include "game/error.h"
-#include "ui/sound/sounderrors.h"
-#include "ui/sound/wavsound.h"
+#include "ui/sound/audiomodule.h"
 
 namespace tarv {
 namespace {
+
+using audiomodule::Opened;
 
 // The latency the stream asks for, in milliseconds (PA_STREAM_ADJUST_LATENCY).
 // Each sound is written whole the moment it starts, so no size lets the
@@ -58,8 +63,6 @@ void forget(pa_operation* operation)
     if (operation)
         pa_operation_unref(operation);
 }
-
-} // namespace
 
 // A playback stream in one sample format, kept for the sounds that follow
 // until it has been idle for KeepStreamUsec. Made, used and deleted with the
@@ -109,11 +112,11 @@ public:
     }
 
     // Takes this sound in place of whatever the stream still held.
-    void load(QByteArray samples)
+    void load(const unsigned char* samples, std::size_t bytes)
     {
         cancelClosing();
         silenceWhatPlays();
-        samples_ = std::move(samples);
+        samples_.assign(samples, samples + bytes);
         written_ = 0;
     }
 
@@ -176,12 +179,12 @@ private:
             return;
         const size_t queued = granted->tlength - std::min<size_t>(writable, granted->tlength);
         const size_t room = granted->maxlength > queued ? granted->maxlength - queued : 0;
-        const size_t count = std::min(room, size_t(samples_.size() - written_));
+        const size_t count = std::min(room, samples_.size() - written_);
         // A sound starts where the server reads next, in place of the silence
         // queued there; the rest of it follows on.
         const pa_seek_mode_t seek = written_ == 0 ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
-        if (count > 0 && pa_stream_write(stream_, samples_.constData() + written_, count, nullptr, 0, seek) == 0)
-            written_ += qsizetype(count);
+        if (count > 0 && pa_stream_write(stream_, samples_.data() + written_, count, nullptr, 0, seek) == 0)
+            written_ += count;
     }
 
     void feedSilence()
@@ -199,7 +202,7 @@ private:
         const bool wasPlaying = playing_ && pa_rtclock_now() < endsAt_;
         playing_ = false;
         if (wasPlaying)
-            writeSilence(size_t(written_), PA_SEEK_RELATIVE_ON_READ);
+            writeSilence(written_, PA_SEEK_RELATIVE_ON_READ);
         return wasPlaying;
     }
 
@@ -253,16 +256,14 @@ private:
     pa_context* context_;
     pa_sample_spec sampleFormat_;
     pa_stream* stream_;
-    QByteArray samples_;
-    qsizetype written_ = 0;
+    std::vector<unsigned char> samples_;
+    std::size_t written_ = 0;
     bool playing_ = false;
     pa_usec_t endsAt_ = 0;
     pa_time_event* closing_ = nullptr;
 };
 
-namespace {
-
-pa_sample_spec sampleFormatOf(const WavSound& sound)
+pa_sample_spec sampleFormatOf(const audiomodule::Pcm& sound)
 {
     pa_sample_spec sampleFormat{};
     sampleFormat.format = sound.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
@@ -283,7 +284,25 @@ pa_context* newContext(pa_threaded_mainloop* loop)
     return context;
 }
 
-} // namespace
+class SystemAudioOutput final : public audiomodule::Output {
+public:
+    SystemAudioOutput();
+    ~SystemAudioOutput() override;
+    SystemAudioOutput(const SystemAudioOutput&) = delete;
+    SystemAudioOutput& operator=(const SystemAudioOutput&) = delete;
+
+    Opened open(const audiomodule::Pcm& sound) noexcept override;
+    void start() noexcept override;
+    void close() noexcept override;
+
+private:
+    bool connected();
+
+    pa_threaded_mainloop* loop_;
+    pa_context* context_;
+    // The opened sound's stream; only touched with the loop's lock held.
+    std::unique_ptr<Playback> playback_;
+};
 
 SystemAudioOutput::SystemAudioOutput()
     : loop_(pa_threaded_mainloop_new()), context_(newContext(loop_))
@@ -322,44 +341,52 @@ bool SystemAudioOutput::connected()
     return true;
 }
 
-void SystemAudioOutput::open(const WavSound& sound)
+Opened SystemAudioOutput::open(const audiomodule::Pcm& sound) noexcept
 {
     LoopLock lock(loop_);
     if (!connected())
-        throw NoAudioDevice();
+        return Opened::NoDevice;
     const pa_sample_spec sampleFormat = sampleFormatOf(sound);
     if (!pa_sample_spec_valid(&sampleFormat))
-        throw Error(soundtext::Unknown);
-    if (!playback_ || !playback_->takes(sampleFormat)) {
-        playback_ = std::make_unique<Playback>(loop_, context_, sampleFormat);
-        if (!playback_->connect()) {
-            playback_.reset();
-            if (!connected())
-                throw NoAudioDevice();
-            throw Error(soundtext::Unknown);
+        return Opened::Refused;
+    try {
+        if (!playback_ || !playback_->takes(sampleFormat)) {
+            playback_ = std::make_unique<Playback>(loop_, context_, sampleFormat);
+            if (!playback_->connect()) {
+                playback_.reset();
+                return connected() ? Opened::Refused : Opened::NoDevice;
+            }
         }
+        playback_->load(sound.samples, sound.bytes);
+    } catch (const std::bad_alloc&) {
+        playback_.reset();
+        return Opened::Refused;
     }
-    playback_->load(sound.samples);
+    return Opened::Ready;
 }
 
-void SystemAudioOutput::start()
+void SystemAudioOutput::start() noexcept
 {
     LoopLock lock(loop_);
     if (playback_)
         playback_->play();
 }
 
-void SystemAudioOutput::close()
+void SystemAudioOutput::close() noexcept
 {
     LoopLock lock(loop_);
     if (playback_)
         playback_->stop();
 }
 
+} // namespace
 } // namespace tarv
 
-// The module's one entry point; the caller owns the output.
-extern "C" __attribute__((visibility("default"))) tarv::AudioOutput* tarv_newSystemAudioOutput()
+extern "C" __attribute__((visibility("default"))) tarv::audiomodule::Output* tarv_newSystemAudioOutput() noexcept
 {
-    return new tarv::SystemAudioOutput;
+    try {
+        return new tarv::SystemAudioOutput;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }

@@ -1,10 +1,10 @@
-#include "bench/clicksound/resample.h"
+#include "ui/sound/resample.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace tarv::bench {
+namespace tarv {
 namespace {
 
 // Input frames on each side of an output frame: the filter's steepness. The
@@ -47,4 +47,4 @@ std::vector<float> resample(std::span<const float> mono, int fromRate, int toRat
     return out;
 }
 
-} // namespace tarv::bench
+} // namespace tarv
