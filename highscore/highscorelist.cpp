@@ -1,7 +1,6 @@
 #include "highscore/highscorelist.h"
 
 #include <algorithm>
-#include <cerrno>
 
 #include "highscore/ioerror.h"
 #include "highscore/listfile.h"
@@ -46,21 +45,7 @@ HighscoreList::HighscoreList(std::filesystem::path directory, FileSystem& fs)
 
 void HighscoreList::Readscore()
 {
-    // A FIFO would block the open or the first read: it, and every other kind
-    // of file but a regular one, is refused like a directory.
-    const int fd = fs_.open(filePath(), FileSystem::ReadWrite | FileSystem::NonBlocking, 0);
-    if (fd < 0)
-        throw ioError(errno);
-    OpenFile file(fs_, fd);
-    FileStatus info;
-    if (fs_.fstat(file.fd(), info) != 0)
-        throw ioError(errno);
-    if (!info.regular)
-        throw ioError(EISDIR);
-    // Waits out a game that is rewriting the list in place.
-    waitForLock(fs_, file.fd(), FileSystem::Lock::Shared);
-    readRecords(file.fd());
-    file.close();
+    readList(fs_, filePath(), [this](int fd) { readRecords(fd); });
 }
 
 void HighscoreList::Writescore()

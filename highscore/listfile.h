@@ -8,20 +8,19 @@
 #include "highscore/filesystem.h"
 #include "highscore/highscoreentry.h"
 
+// How games share the list's file on this system: each reads a whole list
+// and replaces it whole, and two that change it take turns.
 namespace tarv {
 
 using Records = std::vector<HighscoreRecord>;
 
-// The file a list path leads to: symbolic links followed to the end, even to
-// a file that does not exist yet.
-std::filesystem::path followLinks(FileSystem& fs, const std::filesystem::path& path);
+// Lets `read` take the records from the open list, never while another game
+// is changing it.
+void readList(FileSystem& fs, const std::filesystem::path& path, const std::function<void(int fd)>& read);
 
-// Waits for a lock on an open list.
-void waitForLock(FileSystem& fs, int fd, FileSystem::Lock lock);
-
-// Holds the exclusive lock on the list while `update` reads it from the
-// descriptor and gives the records that replace it (nothing: leave it as it
-// is). False, with nothing called, when there is no list.
+// Holds the list's turn while `update` reads it from the descriptor and gives
+// the records that replace it (nothing: leave it as it is). False, with
+// nothing called, when there is no list.
 bool updateList(FileSystem& fs, const std::filesystem::path& path,
                 const std::function<std::optional<Records>(int fd)>& update);
 

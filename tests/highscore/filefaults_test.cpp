@@ -95,21 +95,25 @@ TEST_P(FileFaults, StopAtOnceWithTheGermanTextAndKeepTheOldFile)
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"Highscore.arv"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HighscoreFile, FileFaults,
-    ::testing::Values(FaultCase{"open", 1, EMFILE, false, "Zu viele Dateien geöffnet"},
-                      FaultCase{"open", 1, ENFILE, true, "Zu viele Dateien geöffnet"},
-                      FaultCase{"fstat", 1, EIO, false, "I/O-Fehler 5"},
-                      FaultCase{"read", 2, EIO, false, "I/O-Fehler 5"},
-                      FaultCase{"close", 1, EIO, false, "I/O-Fehler 5"},
-                      FaultCase{"open", 1, EACCES, true, "Dateizugriff verweigert"},
-                      FaultCase{"write", 1, ENOSPC, true, "Kapazität der Diskette/Festplatte erschöpft"},
-                      FaultCase{"write", 5, EDQUOT, true, "Kapazität der Diskette/Festplatte erschöpft"},
-                      FaultCase{"fsync", 1, EIO, true, "I/O-Fehler 5"},
-                      FaultCase{"close", 1, ENOSPC, true, "Kapazität der Diskette/Festplatte erschöpft"},
-                      FaultCase{"rename", 1, EROFS, true, "Dateizugriff verweigert"},
-                      FaultCase{"rename", 1, EXDEV, true, "I/O-Fehler 18"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+const FaultCase faultCases[] = {
+    {"open", 1, EMFILE, false, "Zu viele Dateien geöffnet"},
+    {"open", 1, ENFILE, true, "Zu viele Dateien geöffnet"},
+    {"fstat", 1, EIO, false, "I/O-Fehler 5"},
+    {"read", 2, EIO, false, "I/O-Fehler 5"},
+    {"close", 1, EIO, false, "I/O-Fehler 5"},
+    {"open", 1, EACCES, true, "Dateizugriff verweigert"},
+    {"write", 1, ENOSPC, true, "Kapazität der Diskette/Festplatte erschöpft"},
+#ifdef EDQUOT // a C library without disk quotas has no code for them
+    {"write", 5, EDQUOT, true, "Kapazität der Diskette/Festplatte erschöpft"},
+#endif
+    {"fsync", 1, EIO, true, "I/O-Fehler 5"},
+    {"close", 1, ENOSPC, true, "Kapazität der Diskette/Festplatte erschöpft"},
+    {"rename", 1, EROFS, true, "Dateizugriff verweigert"},
+    {"rename", 1, EXDEV, true, "I/O-Fehler 18"},
+};
+
+INSTANTIATE_TEST_SUITE_P(HighscoreFile, FileFaults, ::testing::ValuesIn(faultCases),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace
 } // namespace tarv::test

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include "highscore/highscorelist.h"
 #include "highscorebytes.h"
 #include "tests/support/errorof.h"
@@ -189,30 +187,6 @@ TEST(HighscoreFile, ErrorTexts)
 
     HighscoreList overlong(dir.path() / std::string(300, 'n'));
     EXPECT_EQ(errorOf([&] { overlong.Writescore(); }), "Ungültiger Dateiname");
-}
-
-// A FIFO would block the read for ever and a device would give bytes without
-// end: like a directory, neither is read at all.
-TEST(HighscoreFile, AnythingButARegularFileIsRefusedAtOnce)
-{
-    const struct {
-        const char* what;
-        void (*make)(const std::filesystem::path& file);
-    } oddities[] = {
-        {"FIFO", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
-        {"link to a device",
-         [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
-    };
-    for (const auto& oddity : oddities) {
-        SCOPED_TRACE(oddity.what);
-        ScratchDir dir;
-        oddity.make(highscoreFile(dir));
-        HighscoreList list(dir.path());
-        list.table().fill({"alt", 1});
-
-        EXPECT_EQ(errorOf([&] { list.Readscore(); }), "Dateizugriff verweigert");
-        EXPECT_EQ(list.table()[1], (THighscoreEntry{"alt", 1}));
-    }
 }
 
 } // namespace

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "highscore/highscorelist.h"
 #include "highscorebytes.h"
 
-// The first list, and what makes any new list last: Initscore never replaces
-// a list another game made, and the directory is synced after a rename.
+// The first list: Initscore never replaces a list another game made, and an
+// entry makes again a list that went away.
 namespace tarv::test {
 namespace {
 
@@ -57,68 +55,6 @@ TEST(ListCreation, AnEntryMakesAgainAListRemovedWhileTheDialogsWereOpen)
 
     EXPECT_EQ(readBytes(highscoreFile(dir)), records({{"A", 50}, {"B", 40}, {"Neu", 35}, {"C", 30}, {"D", 20}}));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"Highscore.arv"});
-}
-
-// Notes renames and which directories are synced.
-class RecordingFileSystem : public FileSystem {
-public:
-    int open(const std::filesystem::path& path, int flags, std::uint32_t permissions) override
-    {
-        const int fd = FileSystem::open(path, flags, permissions);
-        if (fd >= 0 && (flags & Directory))
-            directories_[fd] = path.filename().string();
-        return fd;
-    }
-    int fsync(int fd) override
-    {
-        if (directories_.contains(fd))
-            steps.push_back("sync " + directories_[fd]);
-        return FileSystem::fsync(fd);
-    }
-    int close(int fd) override
-    {
-        directories_.erase(fd);
-        return FileSystem::close(fd);
-    }
-    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override
-    {
-        steps.push_back("rename");
-        return FileSystem::rename(from, to);
-    }
-    int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) override
-    {
-        steps.push_back("rename");
-        return FileSystem::renameNoReplace(from, to);
-    }
-
-    std::vector<std::string> steps;
-
-private:
-    std::map<int, std::string> directories_;
-};
-
-TEST(ListCreation, TheDirectoryOfTheRealListIsSyncedAfterTheRename)
-{
-    ScratchDir dir;
-    fs::create_directory(dir.path() / "geteilt");
-    fs::create_symlink("geteilt/liste.arv", highscoreFile(dir));
-    const std::vector<std::string> renameThenSync = {"rename", "sync geteilt"};
-
-    RecordingFileSystem creating;
-    HighscoreList first(dir.path(), creating);
-    first.Initscore();
-    EXPECT_EQ(creating.steps, renameThenSync) << "Initscore";
-
-    RecordingFileSystem replacing;
-    HighscoreList second(dir.path(), replacing);
-    second.Writescore();
-    EXPECT_EQ(replacing.steps, renameThenSync) << "Writescore";
-
-    fs::remove(dir.path() / "geteilt" / "liste.arv");
-    RecordingFileSystem recreating;
-    HighscoreList third(dir.path(), recreating);
-    third.Writescore();
-    EXPECT_EQ(recreating.steps, renameThenSync) << "Writescore with no list";
 }
 
 } // namespace

@@ -4,11 +4,11 @@
 // for the files a test prepares or makes the code under test write. Plain
 // C++, so the Qt-free tests use it too.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,10 +42,18 @@ public:
 
     explicit ScratchDir(Current current = Current::Keep)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarv-test-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a scratch directory");
-        path_ = pattern;
+        // A name nobody else holds, made only if it is free, as mkdtemp does.
+        std::random_device random;
+        for (int attempt = 0; path_.empty(); ++attempt) {
+            if (attempt == 100)
+                throw std::runtime_error("cannot create a scratch directory");
+            const std::filesystem::path candidate =
+                std::filesystem::temp_directory_path() / ("tarv-test-" + std::to_string(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(candidate, error))
+                path_ = candidate;
+        }
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
         if (current == Current::Enter) {
             previous_ = std::filesystem::current_path();
             std::filesystem::current_path(path_);
@@ -97,7 +105,7 @@ namespace tarv::test {
 // A path for the Qt calls of tests that speak Qt.
 inline QString qPath(const std::filesystem::path& path)
 {
-    return QString::fromStdString(path.string());
+    return QString::fromStdU16String(path.u16string());
 }
 
 } // namespace tarv::test
