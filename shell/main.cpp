@@ -3,6 +3,7 @@
 
 #include "shell/commandline.h"
 #include "shell/displayguard.h"
+#include "shell/playerfiles.h"
 #include "shell/tarvapplication.h"
 #include "shell/tarvshell.h"
 #include "ui/Tarvmain.h"
@@ -14,7 +15,7 @@ int main(int argc, char* argv[])
         const tarv::DisplayGuard guard(argc, argv);
         app = std::make_unique<tarv::TarvApplication>(argc, argv);
     }
-    tarv::TarvShell shell;
+    tarv::TarvShell shell(nullptr, tarv::preparePlayerFiles());
     if (!shell.started())
         return 0;
     if (tarv::startsWithColorSymbols(QApplication::arguments()))

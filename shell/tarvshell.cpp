@@ -31,7 +31,8 @@ MouseButton buttonOf(Qt::MouseButton button)
 
 } // namespace
 
-TarvShell::TarvShell(RandomSource* random) : form_(std::make_unique<TForm1>())
+TarvShell::TarvShell(RandomSource* random, std::filesystem::path playerDirectory)
+    : scores_(std::move(playerDirectory)), form_(std::make_unique<TForm1>())
 {
     keeper_ = std::make_unique<HighscoreKeeper>(scores_, form_.get());
     game_ = std::make_unique<Game>(*form_, *form_, *keeper_, random ? *random : random_);

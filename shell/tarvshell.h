@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include <QString>
@@ -23,8 +24,9 @@ class TForm7;
 class TarvShell {
 public:
     // The puzzles draw from `random` when given (tests script their deals),
-    // otherwise from the shell's own clock-seeded source.
-    explicit TarvShell(RandomSource* random = nullptr);
+    // otherwise from the shell's own clock-seeded source. The highscore list
+    // lies in `playerDirectory`, by default the working directory.
+    explicit TarvShell(RandomSource* random = nullptr, std::filesystem::path playerDirectory = {});
     ~TarvShell();
 
     // False when the screen was too small; then no window was shown and the
