@@ -19,11 +19,11 @@ struct FileStatus {
     std::int64_t group = NoGroup;  // where files have an owning group
 };
 
-// The file-system calls the highscore file goes through. Each behaves like
-// its POSIX namesake and fails like it, with -1 (or nothing) and the cause
-// in errno, so that the callers read the same <cerrno> codes on every
-// system. This class makes the real calls; tests override the ones they put
-// faults in that a root user cannot otherwise provoke.
+// The file-system calls the highscore file goes through, shaped like POSIX's
+// on every system: descriptors, and failures as -1 (or nothing) with the
+// cause in errno, so that the callers read the same <cerrno> codes
+// everywhere. This class makes the real calls; tests override the ones they
+// put faults in that a root user cannot otherwise provoke.
 class FileSystem {
 public:
     // Flags of open(): one of the first three, with any of the others.
