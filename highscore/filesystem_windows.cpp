@@ -148,8 +148,8 @@ int notFoundCause(const std::filesystem::path& path)
 
 // The replacement POSIX systems make: open files of the old one, with
 // FILE_SHARE_DELETE as every game opens the list, do not stand in its way.
-// NTFS on Windows 10 and 11 has it; elsewhere ERROR_INVALID_PARAMETER or
-// ERROR_NOT_SUPPORTED.
+// NTFS on Windows 10 and 11 has it; elsewhere (FAT, Wine) the error says the
+// call is not supported.
 bool renameAsPosixDoes(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     const HANDLE file = ::CreateFileW(from.c_str(), DELETE | GENERIC_WRITE,
@@ -157,7 +157,8 @@ bool renameAsPosixDoes(const std::filesystem::path& from, const std::filesystem:
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    const std::wstring& name = to.native();
+    std::error_code unresolved;
+    const std::wstring name = std::filesystem::absolute(to, unresolved).native();
     std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
     auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
     info->Flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
