@@ -21,9 +21,9 @@ namespace {
 constexpr auto RetryFor = std::chrono::milliseconds(1000);
 constexpr auto RetryEvery = std::chrono::milliseconds(25);
 
-// Games take turns through a lock on one byte far beyond any list, so that
-// the lock, which Windows enforces on reads and writes, never covers the
-// records themselves.
+// lock() holds one byte far beyond any list, so that the lock, which Windows
+// enforces on reads and writes, never covers the records themselves. (The
+// list's own turns go through a mutex: see listfile_windows.cpp.)
 constexpr DWORD LockOffsetHigh = 0x40000000;
 
 int errnoOf(DWORD error)
@@ -165,10 +165,12 @@ bool renameAsPosixDoes(const std::filesystem::path& from, const std::filesystem:
     info->RootDirectory = nullptr;
     info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
     std::copy(name.begin(), name.end(), info->FileName);
-    // Written through, as MOVEFILE_WRITE_THROUGH would.
-    const bool renamed = ::SetFileInformationByHandle(file, FileRenameInfoEx, info, DWORD(buffer.size())) &&
-                         ::FlushFileBuffers(file);
+    const bool renamed = ::SetFileInformationByHandle(file, FileRenameInfoEx, info, DWORD(buffer.size()));
     const DWORD error = ::GetLastError();
+    // Written through, as MOVEFILE_WRITE_THROUGH would, where the disk lets
+    // it: the records themselves were flushed before, and the rename is done.
+    if (renamed)
+        ::FlushFileBuffers(file);
     ::CloseHandle(file);
     ::SetLastError(error);
     return renamed;
