@@ -23,12 +23,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "ui/sound/enginebuffer_windows.h"
 #include "ui/sound/pcmconversion.h"
 #include "ui/sound/wavsound.h"
 
@@ -169,20 +169,8 @@ private:
 
     void feed()
     {
-        UINT32 queued = 0;
-        if (FAILED(client_->GetCurrentPadding(&queued)) || queued >= bufferFrames_)
-            return;
-        const UINT32 room = bufferFrames_ - queued;
-        BYTE* data = nullptr;
-        if (FAILED(render_->GetBuffer(room, &data)))
-            return;
-        const std::size_t bytes = std::size_t(room) * format_.frameBytes();
-        const std::size_t part = std::min(bytes, sound_.size() - written_);
-        if (part > 0)
-            std::memcpy(data, sound_.data() + written_, part);
-        std::memset(data + part, 0, bytes - part);
-        written_ += part;
-        render_->ReleaseBuffer(room, 0);
+        written_ += tarv::fillEngineBuffer(*client_, *render_, bufferFrames_, format_.frameBytes(),
+                                           sound_.data() + written_, sound_.size() - written_);
     }
 
     const tarv::WavSound& wav_;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "ui/sound/audiomodule.h"
+#include "ui/sound/enginebuffer_windows.h"
 #include "ui/sound/pcmconversion.h"
 
 namespace tarv {
@@ -210,22 +211,9 @@ public:
     // so that the engine never runs dry while the stream is kept.
     void feed()
     {
-        UINT32 queued = 0;
-        if (FAILED(client_->GetCurrentPadding(&queued)) || queued >= bufferFrames_)
-            return;
-        const UINT32 room = bufferFrames_ - queued;
-        BYTE* data = nullptr;
-        if (FAILED(render_->GetBuffer(room, &data)))
-            return;
-        const std::size_t roomBytes = std::size_t(room) * format_.frameBytes();
-        const std::size_t soundBytes = playing_ ? std::min(roomBytes, samples_.size() - written_) : 0;
-        if (soundBytes > 0)
-            std::memcpy(data, samples_.data() + written_, soundBytes);
-        written_ += soundBytes;
-        const bool silent = soundBytes == 0;
-        if (!silent)
-            std::memset(data + soundBytes, 0, roomBytes - soundBytes);
-        render_->ReleaseBuffer(room, silent ? AUDCLNT_BUFFERFLAGS_SILENT : 0);
+        const std::size_t left = playing_ ? samples_.size() - written_ : 0;
+        written_ += fillEngineBuffer(*client_.get(), *render_.get(), bufferFrames_, format_.frameBytes(),
+                                     samples_.data() + written_, left);
     }
 
 private:
