@@ -21,6 +21,9 @@ UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarv'
 # The game's main window.
 GAME_WINDOW='^Tarv V1\.0$'
 
+# Processes of the test's own that the clean-up ends.
+INST_HELPERS=()
+
 # A German Windows: Wine takes the user's language from the locale's name,
 # whether this machine has that locale or not.
 german=(env LC_ALL=de_DE.UTF-8)
@@ -32,6 +35,7 @@ inst_cleanup()
     # Every step of the clean-up runs, whatever failed.
     set +e
     e2e_stop
+    ((${#INST_HELPERS[@]} == 0)) || kill "${INST_HELPERS[@]}" 2>/dev/null
     [[ -z ${WINEPREFIX:-} ]] || wineserver -k >/dev/null 2>&1
     (exit "$status")
     e2e_cleanup

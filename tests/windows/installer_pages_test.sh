@@ -68,6 +68,24 @@ page()
     done
 }
 
+# finish_page WINDOW NAME: waits until the wizard shows a page with the
+# picture down its left side (the installing page, which comes between,
+# lasts as long as the copying), then keeps it as NAME.
+finish_page()
+{
+    local id=$1 name=$2 waited=0 shot="$E2E_SCRATCH/page.png" grey
+    while :; do
+        sleep 0.3
+        grey=1
+        if import -window "$id" "$shot" 2>/dev/null; then
+            grey=$(convert "$shot" -colorspace Gray -format '%[fx:p{20,100}.r]' info:)
+        fi
+        awk -v g="$grey" 'BEGIN { exit !(g < 0.2) }' && break
+        ((waited++ < 200)) || e2e_fail "no finish page after ${last_page##*/}"
+    done
+    page "$id" "$name"
+}
+
 # Where the wizard's buttons and the components' second box lie.
 next_x=0.71 next_y=0.937 cancel_x=0.89 desktop_box_x=0.372 desktop_box_y=0.459
 
@@ -88,7 +106,7 @@ page "$w" 3-components-desktop-ticked
 click "$w" $next_x $next_y
 page "$w" 4-directory
 click "$w" $next_x $next_y
-page "$w" 5-finish
+finish_page "$w" 5-finish
 [[ -f $desktop_link ]] || e2e_fail "the ticked desktop shortcut was not made"
 [[ -f $start_link ]] || e2e_fail "no Start-menu shortcut"
 # "Tarv jetzt starten" is ticked: finishing starts the game.
@@ -136,7 +154,7 @@ wine "$(inst_unix_path "$instdir\\uninstall.exe")" >/dev/null 2>&1 &
 w=$(wait_wizard "Deinstallation von Tarv")
 page "$w" 8-uninstall-confirm
 click "$w" $next_x $next_y
-page "$w" 9-uninstall-finish
+finish_page "$w" 9-uninstall-finish
 click "$w" $next_x $next_y
 timeout 30 wineserver -w || e2e_fail "the uninstaller did not end"
 [[ ! -e $desktop_link && ! -e $start_link ]] || e2e_fail "a shortcut is left after the uninstall"

@@ -24,8 +24,14 @@ inst_new_prefix
 E2E_WORKDIR="$folder/Tarv"
 e2e_start wine "$folder/Tarv/tarv.exe"
 about=$(e2e_wait_window '^Programminfo$' 60)
-e2e_key "$about" Return
+# Its OK button, where the Linux tests click it too.
+e2e_click "$about" 372 276
 main=$(e2e_wait_window "$GAME_WINDOW" 20)
+waited=0
+while ! e2e_no_window '^Programminfo$'; do
+    ((waited++ < 50)) || e2e_fail "the greeting is still there after OK"
+    sleep 0.1
+done
 # Sound off: the prefix has no sound device to tell of.
 e2e_key "$main" alt+o
 e2e_key "$main" e
