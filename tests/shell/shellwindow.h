@@ -104,6 +104,9 @@ protected:
         form().show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
         QTRY_COMPARE_WITH_TIMEOUT(script.count(QStringLiteral("TForm2")), 1, 5000);
+        // The window takes the keyboard back from the greeting through the
+        // event loop; once here, no test waits for it between its moves.
+        activate();
         greeting = script.seen();
         script.clear();
     }
@@ -128,11 +131,13 @@ protected:
         activate();
         QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
     }
-    // Without a window manager nobody hands the activation back after a modal window.
+    // Without a window manager nobody hands the activation back after a modal
+    // window. Not qWaitForWindowActive: to Qt a window is active while its
+    // closed dialog still holds the focus, until the request is through.
     void activate()
     {
-        QApplication::setActiveWindow(&form());
-        ASSERT_EQ(QApplication::activeWindow(), &form());
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form().isActiveWindow(); }));
     }
 
     // Plays a round of the stuck deal to its end; the board never changes.
