@@ -29,7 +29,8 @@ private_pipewire_start() {
     XDG_STATE_HOME="$HOME/.local/state")
   "${server_env[@]}" pipewire >>"$log" 2>&1 &
   private_pipewire_pids+=($!)
-  for _ in $(seq 50); do
+  # A loaded machine (a whole suite at once) has taken over 5 s to start it.
+  for _ in $(seq 200); do
     [ -S "$XDG_RUNTIME_DIR/pipewire-0" ] && break
     sleep 0.1
   done
@@ -39,7 +40,7 @@ private_pipewire_start() {
   private_pipewire_pids+=($!)
   # Right after start, pipewire-pulse now and then refuses the module ("Not
   # supported") and wireplumber applies the default a moment later.
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     if pactl info >/dev/null 2>&1; then
       pactl list short modules | grep -q module-null-sink ||
         pactl load-module module-null-sink sink_name=nullsink >/dev/null 2>&1 || true
