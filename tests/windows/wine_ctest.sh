@@ -2,10 +2,9 @@
 # Runs a Windows build's tests under Wine through ctest, on Qt's offscreen
 # platform, in a Wine prefix of the run's own. Linux-only tests (label linux)
 # are left out.
-#   tests/windows/wine_ctest.sh BUILD_DIR QT_PREFIX [CTEST_ARGS...]
+#   tests/windows/wine_ctest.sh BUILD_DIR QT_PREFIX JOBS
 set -euo pipefail
-build=$1 qt=$2
-shift 2
+build=$1 qt=$2 jobs=$3
 scratch=$(mktemp -d)
 mkdir -m 700 "$scratch/run"
 export WINEPREFIX="$scratch/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
@@ -32,4 +31,10 @@ wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null 2>
 first=$(find "$build/tests" -name '*.exe' | sort | head -n 1)
 wine "$first" --gtest_list_tests </dev/null >/dev/null 2>&1 || true
 
-ctest --test-dir "$build" -LE linux --output-on-failure --no-tests=error "$@"
+# The programs' own tests side by side; those that start a program in a Wine
+# prefix of their own, on a screen (label windows), one after another: side
+# by side on a busy machine, Wine took more than a minute to show a window.
+status=0
+ctest --test-dir "$build" -LE 'linux|windows' --output-on-failure --no-tests=error -j "$jobs" || status=1
+ctest --test-dir "$build" -L windows -LE linux --output-on-failure --no-tests=error || status=1
+exit $status
