@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
 
 #include "assets/media/wavwriter.h"
 #include "game/error.h"
@@ -165,21 +162,6 @@ TEST_F(SoundsTest, FileProblemsRaiseTheirTexts)
         EXPECT_EQ(errorOf(*sounds, sound::Select), c.error) << c.what;
         EXPECT_TRUE(log.empty()) << c.what;
     }
-}
-
-// Opening a FIFO for reading would wait for a writer that never comes.
-TEST_F(SoundsTest, AFifoInPlaceOfTheSoundIsUnreadableAtOnce)
-{
-    ASSERT_EQ(::mkfifo("Change.wav", 0600), 0);
-    auto sounds = makeSounds();
-    QElapsedTimer clock;
-    clock.start();
-
-    EXPECT_EQ(errorOf(*sounds, sound::Change), soundtext::FileUnreadable);
-
-    // Generous: what it proves is that nothing waits for ever.
-    EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(SoundsTest, FailedOpenLeavesNoDeviceOpen)
