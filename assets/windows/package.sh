@@ -102,9 +102,11 @@ zip="$out/Tarv-$version-windows-x64.zip"
 setup="$out/Tarv-$version-Setup.exe"
 rm -f "$zip" "$setup"
 
-# Info-ZIP's times are local times, hence TZ=UTC above; -X leaves out the
-# owner and the extra times, -D the folder entries.
-(cd "$stage" && printf 'Tarv/%s\n' "${files[@]}" | zip -q -X -D -9 "$zip" -@)
+# Every folder (an empty one too) and file, in one sorted list. Info-ZIP's
+# times are local times, hence TZ=UTC above; -X leaves out the owner and the
+# extra times.
+(cd "$stage" && { echo Tarv/; printf 'Tarv/%s/\n' "${dirs[@]}"; printf 'Tarv/%s\n' "${files[@]}"; } |
+  sort | zip -q -X -9 "$zip" -@)
 
 sign_define=()
 if [ "$signing" = on ]; then
