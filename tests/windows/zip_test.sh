@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The portable zip: it holds the packed program folder and nothing else, in
-# sorted order; unpacked into a folder nobody can write to (a read-only bind
+# The portable zip: it holds the packed program folder, its folders and
+# files, and nothing else, in sorted order; unpacked into a folder nobody can write to (a read-only bind
 # mount, which stops root too), tarv.exe starts, greets, deals a game by keys
 # and keeps its highscore list in %APPDATA%\Tarv.
 #   zip_test.sh ZIP PACKED_FOLDER
@@ -10,7 +10,8 @@ source "$(dirname "$0")/installer_lib.sh"
 
 [[ -f $zip ]] || e2e_fail "no zip $zip: run scripts/windows first"
 members=$(zipinfo -1 "$zip")
-expected=$(cd "$packed" && find . -type f -printf 'Tarv/%P\n' | LC_ALL=C sort)
+expected=$(cd "$packed" && find . \( -type d -printf 'Tarv/%P/\n' \) -o -printf 'Tarv/%P\n' |
+    sed 's|^Tarv//$|Tarv/|' | LC_ALL=C sort)
 [[ $members == "$expected" ]] || e2e_fail "the zip's members differ from the program folder: $(diff <(echo "$members") <(echo "$expected") | head)"
 
 folder="$E2E_SCRATCH/unpacked"
