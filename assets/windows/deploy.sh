@@ -13,7 +13,7 @@ runtime=$(dirname "$($mingw-g++-posix -print-file-name=libstdc++-6.dll)")
 threads=$(dirname "$($mingw-g++-posix -print-file-name=libwinpthread-1.dll)")
 # Where the DLLs that are not Windows' own come from.
 libraries=("$qt/bin" "$runtime" "$threads")
-epoch=$(sed -n 's/^SOURCE_DATE_EPOCH=//p' "$build/windows-package.env" 2>/dev/null || true)
+epoch=$(sed -n 's/^TARV_SOURCE_DATE_EPOCH=//p' "$build/windows-package.env" 2>/dev/null || true)
 
 rm -rf "$out"
 mkdir -p "$out/platforms" "$out/styles" "$out/translations" "$out/fonts"
@@ -55,5 +55,6 @@ done
 
 # strip writes the time into a PE header unless SOURCE_DATE_EPOCH says which:
 # the build's own (assets/windows writes it).
-[ -z "$epoch" ] || export SOURCE_DATE_EPOCH=$epoch
+[ -n "$epoch" ] || { echo "deploy.sh: $build/windows-package.env names no TARV_SOURCE_DATE_EPOCH" >&2; exit 1; }
+export SOURCE_DATE_EPOCH=$epoch
 find "$out" \( -name '*.exe' -o -name '*.dll' \) -exec $mingw-strip --strip-unneeded {} +
