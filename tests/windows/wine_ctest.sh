@@ -31,9 +31,10 @@ wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null 2>
 first=$(find "$build/tests" -name '*.exe' | sort | head -n 1)
 wine "$first" --gtest_list_tests </dev/null >/dev/null 2>&1 || true
 
-# The programs' own tests side by side; those that start a program in a Wine
-# prefix of their own, on a screen (label windows), one after another: side
-# by side on a busy machine, Wine took more than a minute to show a window.
+# The tests of both systems side by side; then the Windows-only ones (label
+# windows) one after another: most start a program in a Wine prefix of their
+# own on a screen, and side by side on a busy machine Wine took more than a
+# minute to show a window.
 status=0
 ctest --test-dir "$build" -LE 'linux|windows' --output-on-failure --no-tests=error -j "$jobs" || status=1
 ctest --test-dir "$build" -L windows -LE linux --output-on-failure --no-tests=error || status=1
