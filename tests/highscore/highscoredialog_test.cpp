@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <QLabel>
 #include <QScreen>
 #include <QAbstractButton>
 
 #include "game/cursors.h"
-#include "highscore/Highscore.h"
-#include "highscore/highscorelist.h"
-#include "highscorebytes.h"
+#include "highscoredialog.h"
 #include "onscreen.h"
 #include "scripteddialogs.h"
 #include "tests/support/modaldriver.h"
@@ -17,46 +13,6 @@
 
 namespace tarv::test {
 namespace {
-
-class HighscoreDialog : public ::testing::Test {
-protected:
-    QLabel* label(const QString& name) { return form.findChild<QLabel*>(name); }
-
-    // The ten rows as shown: names 1 to 5, then points 1 to 5.
-    QStringList rows()
-    {
-        QStringList texts;
-        for (const char* kind : {"n", "p"})
-            for (int place = 1; place <= 5; ++place)
-                texts << label(QString("%1%2").arg(kind).arg(place))->text();
-        return texts;
-    }
-
-    // Opens the dialog modally; `whileOpen` runs on it once any error box is
-    // answered, then "OK" closes it. The error boxes that came up are returned.
-    std::vector<ModalDriver::Seen> open(const std::function<void()>& whileOpen = {})
-    {
-        std::vector<ModalDriver::Step> steps;
-        if (expectErrorBox)
-            steps.push_back(answerBox("OK"));
-        steps.push_back([&](QWidget* w) {
-            EXPECT_EQ(w, &form);
-            if (whileOpen)
-                whileOpen();
-            form.findChild<QAbstractButton*>("SpeedButton1")->click();
-        });
-        ModalDriver script(steps);
-        form.showModalDialog();
-        EXPECT_TRUE(script.finished());
-        EXPECT_FALSE(form.isVisible());
-        return script.boxes();
-    }
-
-    ScratchDir dir;
-    HighscoreList list{dir.path()};
-    TForm7 form{list};
-    bool expectErrorBox = false;
-};
 
 TEST_F(HighscoreDialog, WindowAndComponents)
 {
@@ -129,41 +85,16 @@ TEST_F(HighscoreDialog, ShowsTheFileAsItIsWhenOpened)
 
 TEST_F(HighscoreDialog, AFailedReadShowsTheErrorAndLeavesTheRowsAsTheyWere)
 {
-    writeBytes(highscoreFile(dir), records({{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}));
-    open();
-    const QStringList shown = rows();
-
-    struct Fault {
-        const char* what;
-        std::function<void()> make;
-        const char* message;
-    };
-    const Fault faults[] = {
+    expectFailedReadsKeepTheRows({
         {"deleted", [&] { std::filesystem::remove(highscoreFile(dir)); }, "Datei nicht gefunden"},
         {"emptied", [&] { writeBytes(highscoreFile(dir), ""); }, "Lesen nach Dateiende (EOF)"},
-        {"replaced by a FIFO",
+        {"replaced by a folder",
          [&] {
              std::filesystem::remove(highscoreFile(dir));
-             ASSERT_EQ(::mkfifo(highscoreFile(dir).c_str(), 0600), 0);
+             std::filesystem::create_directory(highscoreFile(dir));
          },
          "Dateizugriff verweigert"},
-    };
-    for (const Fault& fault : faults) {
-        SCOPED_TRACE(fault.what);
-        fault.make();
-        expectErrorBox = true;
-        bool openedBehindTheBox = false;
-        QElapsedTimer clock;
-        clock.start();
-        const std::vector<ModalDriver::Seen> boxes = open([&] { openedBehindTheBox = form.isVisible(); });
-        // Generous: what it proves is that nothing waits for ever.
-        EXPECT_LT(clock.elapsed(), 5000);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].caption, "Fehler");
-        EXPECT_EQ(boxes[0].text, fault.message);
-        EXPECT_TRUE(openedBehindTheBox);
-        EXPECT_EQ(rows(), shown);
-    }
+    });
 }
 
 TEST_F(HighscoreDialog, AShortFileRefreshesOnlyTheRowsItHas)
@@ -232,10 +163,13 @@ TEST_F(HighscoreDialog, TextIsCutAtTheLabelsEdgesAndThePaperShowsThrough)
     EXPECT_TRUE(inked(grab, picture, QRect(name1.topLeft(), QSize(part, 13))) ==
                 inked(grab, picture, QRect(name2.topLeft(), QSize(part, 13))))
         << "names are left-aligned";
+    // As wide as the short score: in some fonts the long score's digit
+    // before those reaches into the column left of them.
     const QRect points1 = label("p1")->geometry();
     const QRect points2 = label("p2")->geometry();
-    EXPECT_TRUE(inked(grab, picture, QRect(points1.right() - part + 1, points1.top(), part, 13)) ==
-                inked(grab, picture, QRect(points2.right() - part + 1, points2.top(), part, 13)))
+    const int tail = QFontMetrics(label("p2")->font()).horizontalAdvance(label("p2")->text());
+    EXPECT_TRUE(inked(grab, picture, QRect(points1.right() - tail + 1, points1.top(), tail, 13)) ==
+                inked(grab, picture, QRect(points2.right() - tail + 1, points2.top(), tail, 13)))
         << "scores are right-aligned";
     auto inkInColumn = [&](int x, const QRect& r) {
         for (int y = r.top(); y <= r.bottom(); ++y)

@@ -5,23 +5,19 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QPalette>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QWidget>
 
-#include <functional>
 #include <utility>
 
-#include <sys/stat.h>
-
+#include "helptest.h"
 #include "shell/help.h"
 #include "shell/helpbrowser.h"
 #include "tests/support/darkpalette.h"
@@ -29,38 +25,6 @@
 
 namespace tarv::test {
 namespace {
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-QByteArray helpPage(const char* marker)
-{
-    return QByteArray("<html><body><h1>") + marker + "</h1><a name=\"inhalt\"></a><p>Inhalt</p></body></html>";
-}
-
-// Each case runs in a fresh current directory with a separate program directory.
-class HelpTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(cwd_.isValid() && programDir_.isValid());
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(cwd_.path()));
-    }
-    void TearDown() override { QDir::setCurrent(previous_); }
-
-    QString inCwd() const { return cwd_.filePath(QStringLiteral("Tarv.hlp")); }
-    QString inProgramDir() const { return programDir_.filePath(QStringLiteral("Tarv.hlp")); }
-
-    QTemporaryDir cwd_;
-    QTemporaryDir programDir_;
-    QString previous_;
-    QWidget owner_;
-};
 
 TEST_F(HelpTest, OpensTheFileInTheCurrentDirectoryFirst)
 {
@@ -223,36 +187,12 @@ TEST_F(HelpTest, LinksOutOfTheHelpFileAreNotFollowedButAnchorsScroll)
     EXPECT_TRUE(browser->isBackwardAvailable());
 }
 
-// A FIFO in its place would block, and a huge file is no help text: both are
-// reported like a file that cannot be read.
-TEST_F(HelpTest, AHelpFileThatIsNoOrdinaryFileOrHugeIsReportedAsUnreadable)
+// A huge file is no help text: it is reported like a file that cannot be read.
+TEST_F(HelpTest, AHugeHelpFileIsReportedAsUnreadable)
 {
-    const struct {
-        const char* what;
-        std::function<void(const QString&)> make;
-    } cases[] = {
-        {"FIFO", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
-        {"huge",
-         [](const QString& path) {
-             writeFile(path, helpPage("riesig"));
-             ASSERT_TRUE(QFile(path).resize(tarv::HelpBrowser::MaxFileBytes + 1));
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(inCwd());
-        c.make(inCwd());
-        tarv::Help help(&owner_, programDir_.path());
-        QElapsedTimer clock;
-        clock.start();
-
-        help.showContents();
-
-        // Generous: what it proves is that nothing waits for ever.
-        EXPECT_LT(clock.elapsed(), 5000);
-        EXPECT_TRUE(help.window()->browser()->toPlainText().contains(
-            QStringLiteral("gefunden oder kann nicht gelesen werden")));
-    }
+    writeFile(inCwd(), helpPage("riesig"));
+    ASSERT_TRUE(QFile(inCwd()).resize(tarv::HelpBrowser::MaxFileBytes + 1));
+    expectReportedAsUnreadable();
 }
 
 TEST_F(HelpTest, EscapeAndCtrlWCloseTheWindow)

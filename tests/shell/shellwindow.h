@@ -4,6 +4,7 @@
 // window, in a scratch directory holding the game's data files, with scripted
 // deals and every modal window answered by a timer.
 
+#include <filesystem>
 #include <string>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <ostream>
+#include <stdexcept>
 #include <vector>
 
 #include "game/game.h"
@@ -83,16 +85,36 @@ public:
     bool quitAtName = false;
 };
 
-// A fresh current directory holding links to the game's data files.
+// A fresh current directory holding copies of the game's data files: on
+// Windows a link would be a shortcut file, read as the file's bytes.
 class DataDir : public ScratchDir {
 public:
     DataDir() : ScratchDir(Current::Enter)
     {
         const QDir data(dataDir());
         for (const QString& name : data.entryList({QStringLiteral("*.avi"), QStringLiteral("*.wav"), QStringLiteral("Tarv.hlp")}, QDir::Files))
-            QFile::link(data.filePath(name), qPath(filePath(name.toStdString())));
+            if (!QFile::copy(data.filePath(name), qPath(filePath(name.toStdString()))))
+                throw std::runtime_error("cannot copy " + name.toStdString());
     }
 };
+
+// Start-up where the highscore list cannot be made, in `playerDirectory`
+// (the current directory when empty): the error shows once, and the game
+// comes up all the same.
+inline void expectStartUpWithoutAList(const std::filesystem::path& playerDirectory)
+{
+    ShellModals script;
+    TarvShell shell(nullptr, playerDirectory);
+    ASSERT_TRUE(shell.started());
+    ASSERT_EQ(script.seen().size(), 1u);
+    EXPECT_EQ(script.seen()[0].caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(script.seen()[0].text, QStringLiteral("Datei nicht gefunden"));
+    EXPECT_EQ(script.seen()[0].buttons, QStringList{QStringLiteral("OK")});
+
+    shell.mainWindow().show();
+    QTRY_COMPARE_WITH_TIMEOUT(script.count(QStringLiteral("TForm2")), 1, 5000);
+    EXPECT_TRUE(shell.mainWindow().isVisible());
+}
 
 class ShellWindow : public ::testing::Test {
 protected:

@@ -127,29 +127,5 @@ TEST_F(ShellWindow, AnErrorFromAHandlerIsShownAndTheGameGoesOn)
     EXPECT_EQ(counters(), (QStringList{"0", "700", "5"}));
 }
 
-// A current directory that vanished cannot take the new highscore file.
-TEST(ShellStartUp, AHighscoreFileThatCannotBeCreatedIsShownAndStartUpGoesOn)
-{
-    const QString previous = QDir::currentPath();
-    {
-        QTemporaryDir gone;
-        ASSERT_TRUE(QDir::setCurrent(gone.path()));
-    }
-    ShellModals script;
-    {
-        TarvShell shell;
-        ASSERT_TRUE(shell.started());
-        ASSERT_EQ(script.seen().size(), 1u);
-        EXPECT_EQ(script.seen()[0].caption, QStringLiteral("Fehler"));
-        EXPECT_EQ(script.seen()[0].text, QStringLiteral("Datei nicht gefunden"));
-        EXPECT_EQ(script.seen()[0].buttons, QStringList{QStringLiteral("OK")});
-
-        shell.mainWindow().show();
-        QTRY_COMPARE_WITH_TIMEOUT(script.count(QStringLiteral("TForm2")), 1, 5000);
-        EXPECT_TRUE(shell.mainWindow().isVisible());
-    }
-    QDir::setCurrent(previous);
-}
-
 } // namespace
 } // namespace tarv::test
