@@ -28,6 +28,11 @@ wine wineboot --init </dev/null >/dev/null 2>&1
 # environment holds them. Without a console Qt would log to the debugger.
 wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
 wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null 2>&1
+# The offscreen platform takes its fonts from a folder, not from Windows:
+# the Liberation fonts the game ships, else it warns on standard error.
+fonts=$(dirname "$(find /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation \
+  -name LiberationSans-Regular.ttf 2>/dev/null | head -n 1)")
+wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(windows_path "$fonts")" /f >/dev/null 2>&1
 first=$(find "$build/tests" -name '*.exe' | sort | head -n 1)
 wine "$first" --gtest_list_tests </dev/null >/dev/null 2>&1 || true
 
