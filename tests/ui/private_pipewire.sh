@@ -49,7 +49,8 @@ private_pipewire_start() {
     fi
     sleep 0.1
   done
-  echo "the private PipeWire does not answer with its null sink as the default" >&2
+  echo "the private PipeWire does not answer with its null sink as the default; its log ends:" >&2
+  tail -n 20 "$log" >&2
   return 1
 }
 
