@@ -14,7 +14,7 @@ fi
 pictures=$(cd "$linux/pictures" && find . -type f | sort)
 [ -n "$pictures" ] || { echo "FAILED: the Linux build has no pictures"; exit 1; }
 [ "$pictures" = "$(cd "$windows/pictures" && find . -type f | sort)" ] ||
-  { echo "FAILED: the two builds drew different sets of pictures"; exit 1; }
+  { echo "FAILED: the two builds drew different sets of pictures (is the Linux build in $linux current?)"; exit 1; }
 status=0
 for file in "${files[@]}" $(sed 's|^\./|pictures/|' <<<"$pictures"); do
   cmp -s "$linux/$file" "$windows/$file" || { echo "FAILED: $file differs"; status=1; }
