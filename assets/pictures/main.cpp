@@ -3,8 +3,7 @@
 // pictures as they lie in the program, with no decoding (which was the
 // largest part of its start): the pictures that fill a window are written as
 // binary PPM, the rest, which need an alpha channel, as PAM. The icons are
-// installed files and stay PNG; the Windows installer's side picture is a
-// BMP, the one format NSIS takes.
+// installed files and stay PNG.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -104,7 +103,7 @@ int main(int argc, char* argv[])
     if (!loadFaces())
         return 1;
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.mkpath(QStringLiteral("icons")) || !out.mkpath(QStringLiteral("windows"))) {
+    if (!out.mkpath(QStringLiteral("icons"))) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
@@ -117,8 +116,5 @@ int main(int argc, char* argv[])
     for (int size : {16, 32, 48, 64, 128, 256})
         if (!write(paintIcon(size), out.filePath(QStringLiteral("icons/%1.png").arg(size))))
             return 1;
-    // At twice its size: the installer scales it down to the page, at any DPI.
-    if (!write(paintInstallerSide(2), out.filePath(QStringLiteral("windows/installer-side.bmp"))))
-        return 1;
     return 0;
 }

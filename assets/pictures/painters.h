@@ -13,7 +13,6 @@ QImage paintRotor(int scale);
 QImage paintLogo(int scale);
 QImage paintWeiter(int scale);
 QImage paintIcon(int pixels); // the window icon, drawn for that many pixels square
-QImage paintInstallerSide(int scale); // down the left of the Windows installer's first and last pages
 QImage paintHighscore(int scale);
 QImage paintAbout(int scale);
 QImage paintRotateCursor(int scale);

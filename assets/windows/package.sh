@@ -37,14 +37,11 @@ setting() { sed -n "s/^$1=//p" "$env_file"; }
 version=${version:-$(setting TARV_VERSION)}
 epoch=$(setting TARV_SOURCE_DATE_EPOCH)
 icon=$(setting TARV_WINDOWS_ICON)
-side=$(setting TARV_INSTALLER_SIDE_PICTURE)
 [[ $version =~ ^[0-9]+(\.[0-9]+){0,3}$ ]] || { echo "package.sh: bad version '$version'" >&2; exit 1; }
 quad=$version
 while [[ $quad != *.*.*.* ]]; do quad+=.0; done
 [ -f "$program/tarv.exe" ] || { echo "package.sh: no tarv.exe in $program" >&2; exit 1; }
-for picture in "$icon" "$side"; do
-  [ -f "$picture" ] || { echo "package.sh: the picture $picture is missing" >&2; exit 1; }
-done
+[ -f "$icon" ] || { echo "package.sh: the icon $icon is missing" >&2; exit 1; }
 
 # nsis_text TEXT: TEXT for makensis inside double quotes, where $ starts a
 # variable. No name given to it holds a double quote (checked below).
@@ -72,7 +69,7 @@ find "$stage/Tarv" -exec touch -h -d "@$epoch" {} +
 
 mapfile -t files < <(cd "$stage/Tarv" && find . -type f | sed 's|^\./||' | sort)
 mapfile -t dirs < <(cd "$stage/Tarv" && find . -mindepth 1 -type d | sed 's|^\./||' | sort)
-if printf '%s\n' "$here" "$stage" "$out" "$icon" "$side" "${files[@]}" | grep -q '"'; then
+if printf '%s\n' "$here" "$stage" "$out" "$icon" "${files[@]}" | grep -q '"'; then
   echo "package.sh: a path or file name holds a double quote, which makensis cannot take" >&2
   exit 1
 fi
@@ -115,7 +112,6 @@ fi
 # makensis runs in the stage, where it writes nothing of its own.
 (cd "$stage" && makensis -V2 -INPUTCHARSET UTF8 -NOCD \
   "-DVERSION=$version" "-DVERSION_QUAD=$quad" "-DICON=$(nsis_text "$icon")" \
-  "-DSIDE_PICTURE=$(nsis_text "$side")" \
   "-DFILES=$(nsis_text "$stage/lists")" "-DOUTFILE=$(nsis_text "$setup")" "${sign_define[@]}" \
   "$here/tarv.nsi")
 echo "$setup"

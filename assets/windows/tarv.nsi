@@ -1,7 +1,7 @@
 ; The per-user installer of Tarv: no administrator rights, into the player's
 ; own programs folder, German throughout. assets/windows/package.sh defines
-; VERSION, VERSION_QUAD, ICON, SIDE_PICTURE, FILES (the generated install and
-; uninstall lists), OUTFILE and, when a key is configured, SIGN.
+; VERSION, VERSION_QUAD, ICON, FILES (the generated install and uninstall
+; lists), OUTFILE and, when a key is configured, SIGN.
 
 Unicode true
 Target amd64-unicode
@@ -43,8 +43,6 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "© 2026 Tarv-Team"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
-!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
 !define MUI_ABORTWARNING
 !define MUI_UNABORTWARNING
 

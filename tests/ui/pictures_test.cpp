@@ -120,10 +120,9 @@ TEST(PictureGenerator, TwoRunsWriteTheSameBytesAndExactlyTheCompiledInPictures)
     QDirIterator it(QStringLiteral(":/pictures"), QDir::Files);
     while (it.hasNext())
         compiledIn.insert(QFileInfo(it.next()).fileName());
-    // The icons and the Windows installer's side picture are files of their own.
     std::set<QString> written;
     for (const auto& [name, bytes] : a)
-        if (!name.startsWith(QLatin1String("icons/")) && !name.startsWith(QLatin1String("windows/")))
+        if (!name.startsWith(QLatin1String("icons/")))
             written.insert(name);
     EXPECT_EQ(written, compiledIn);
     EXPECT_EQ(compiledIn.size(), 2 * Sizes.size());
@@ -132,12 +131,6 @@ TEST(PictureGenerator, TwoRunsWriteTheSameBytesAndExactlyTheCompiledInPictures)
         ASSERT_TRUE(a.count(icon)) << icon.toStdString();
         EXPECT_EQ(QImage::fromData(a.at(icon)).size(), QSize(size, size));
     }
-    // NSIS takes a BMP; drawn at twice the page's 164 by 314.
-    const QString side = QStringLiteral("windows/installer-side.bmp");
-    ASSERT_TRUE(a.count(side));
-    const QImage sidePicture = QImage::fromData(a.at(side), "BMP");
-    EXPECT_EQ(sidePicture.size(), QSize(328, 628));
-    EXPECT_FALSE(sidePicture.hasAlphaChannel());
 }
 
 TEST(Pictures, HaveTheirLogicalSizeAtBothRatios)

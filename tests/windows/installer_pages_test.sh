@@ -80,7 +80,7 @@ finish_page()
         if import -window "$id" "$shot" 2>/dev/null; then
             grey=$(convert "$shot" -colorspace Gray -format '%[fx:p{20,100}.r]' info:)
         fi
-        awk -v g="$grey" 'BEGIN { exit !(g < 0.5) }' && break
+        awk -v g="$grey" 'BEGIN { exit !(g < 0.2) }' && break
         ((waited++ < 200)) || e2e_fail "no finish page after ${last_page##*/}"
     done
     page "$id" "$name"
