@@ -47,7 +47,8 @@ as_player() { "${drop[@]}" env -i "${player_vars[@]}" "$@"; }
 
 sway_pid=
 stop_sway() { [[ -z $sway_pid ]] || e2e_end_process "$sway_pid"; }
-trap 'status=$?; e2e_stop; stop_sway; (exit $status); e2e_cleanup' EXIT
+# Without errexit: (exit $status) would end the trap before the clean-up.
+trap 'status=$?; set +e; e2e_stop; stop_sway; (exit $status); e2e_cleanup' EXIT
 
 # Polls COMMAND every 0.1 s for SECONDS; fails naming WHAT.
 wait_until()

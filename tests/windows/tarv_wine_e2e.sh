@@ -28,7 +28,8 @@ export WINEPREFIX=$E2E_SCRATCH/wine WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG=-all,+loaddll,+debugstr
 # On a failure, what the game and Wine said besides the loader's lines.
 program_said() { grep -avE '^[0-9a-f]+:trace:loaddll:' "$E2E_SCRATCH/program.err" 2>/dev/null | tail -n 20 >&2 || true; }
-trap 'status=$?; ((status == 0)) || program_said; e2e_stop; wineserver -k 2>/dev/null; wineserver -w 2>/dev/null
+# Without errexit: (exit $status) would end the trap before the clean-up.
+trap 'status=$?; set +e; ((status == 0)) || program_said; e2e_stop; wineserver -k 2>/dev/null; wineserver -w 2>/dev/null
       private_server_stop; (exit $status); e2e_cleanup' EXIT
 # The prefix is made with the screen up: made before it, the first program
 # waited 10 s for Wine's RPC service, or for ever when it came right after
