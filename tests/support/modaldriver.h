@@ -111,6 +111,14 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == handled_ || !modal->isVisible())
             return;
+        // Handled once on top for a whole tick: a window that opens a box as
+        // it shows hands over to it first, whether the event loop delivers
+        // the box's event or this timer's first (under Wine it took either).
+        if (modal != candidate_) {
+            candidate_ = modal;
+            return;
+        }
+        candidate_ = nullptr;
         handled_ = modal;
         modal->installEventFilter(this);
         if (scripted_)
@@ -182,6 +190,7 @@ private:
     std::vector<std::pair<QString, Rule>> rules_;
     std::vector<Seen> seen_;
     QPointer<QWidget> handled_; // null again once destroyed
+    QPointer<QWidget> candidate_; // on top since the last tick
     QTimer timer_;
     QElapsedTimer clock_;
 };
