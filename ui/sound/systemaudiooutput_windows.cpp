@@ -15,7 +15,6 @@
 #include <cstring>
 #include <deque>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -181,7 +180,7 @@ public:
     // Takes this sound in place of whatever still plays.
     void load(std::vector<unsigned char> samples)
     {
-        silenceWhatPlays();
+        stop();
         samples_ = std::move(samples);
         written_ = 0;
     }
@@ -190,11 +189,11 @@ public:
     // before it, which is dropped rather than played first.
     void play()
     {
-        client_->Stop();
-        client_->Reset();
+        halt();
         playing_ = true;
         feed();
         client_->Start();
+        running_ = true;
         const auto frames = samples_.size() / format_.frameBytes();
         // The margin lets the engine play the last period out before the sound
         // counts as ended.
@@ -203,12 +202,29 @@ public:
     }
 
     // Silences a sound that still plays at once; returns whether one did.
-    bool stop() { return silenceWhatPlays(); }
+    // The stream stands still, emptied, until the next sound: a sound
+    // request closes the last sound first, and so the engine's stop and reset
+    // are done while the caller reads the new sound's file.
+    bool stop()
+    {
+        const bool wasPlaying = playing_ && Clock::now() < endsAt_;
+        playing_ = false;
+        halt();
+        return wasPlaying;
+    }
 
     Clock::time_point endsAt() const { return endsAt_; }
 
     // What the engine asks for: the sound while it lasts, silence otherwise,
-    // so that the engine never runs dry while the stream is kept.
+    // so that the engine never runs dry while the stream is kept. Nothing
+    // while it stands still: the next sound starts on an empty buffer.
+    void refill()
+    {
+        if (running_)
+            feed();
+    }
+
+private:
     void feed()
     {
         const std::size_t left = playing_ ? samples_.size() - written_ : 0;
@@ -216,7 +232,6 @@ public:
                                      samples_.data() + written_, left);
     }
 
-private:
     Opened start(IMMDevice& device)
     {
         MixFormat mix;
@@ -277,19 +292,14 @@ private:
         return true;
     }
 
-    bool silenceWhatPlays()
+    // What the engine still holds goes with the reset.
+    void halt()
     {
-        const bool wasPlaying = playing_ && Clock::now() < endsAt_;
-        playing_ = false;
-        if (wasPlaying) {
-            // What the engine still holds of the sound goes with the reset;
-            // the stream then runs on in silence.
-            client_->Stop();
-            client_->Reset();
-            feed();
-            client_->Start();
-        }
-        return wasPlaying;
+        if (!running_)
+            return;
+        client_->Stop();
+        client_->Reset();
+        running_ = false;
     }
 
     ComRef<IAudioClient> client_;
@@ -301,6 +311,7 @@ private:
     std::vector<unsigned char> samples_;
     std::size_t written_ = 0;
     bool playing_ = false;
+    bool running_ = false;
     Clock::time_point endsAt_;
 };
 
@@ -308,11 +319,16 @@ private:
 // live on it; everything else only queues work for it.
 class AudioThread {
 public:
-    AudioThread() : wake_(CreateEventW(nullptr, FALSE, FALSE, nullptr)), thread_([this] { run(); }) {}
+    AudioThread()
+        : wake_(CreateEventW(nullptr, FALSE, FALSE, nullptr)), answered_(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
+          thread_([this] { run(); })
+    {
+    }
     ~AudioThread()
     {
         post([this] { quit_ = true; });
         thread_.join();
+        CloseHandle(answered_);
         CloseHandle(wake_);
     }
     AudioThread(const AudioThread&) = delete;
@@ -327,18 +343,22 @@ public:
         SetEvent(wake_);
     }
 
-    // Runs on the thread, after all that was posted before.
+    // Runs on the thread, after all that was posted before. The answer comes
+    // back through an event of the system's: under Wine a future's came some
+    // 0.2 ms later, and the sound with it.
     Opened open(std::vector<unsigned char> pcm, audiomodule::Pcm sound)
     {
-        std::promise<Opened> result;
+        Opened result = Opened::Refused;
         post([&] {
             try {
-                result.set_value(openOnThread(pcm, sound));
+                result = openOnThread(pcm, sound);
             } catch (...) {
-                result.set_value(Opened::Refused);
+                result = Opened::Refused;
             }
+            SetEvent(answered_);
         });
-        return result.get_future().get();
+        WaitForSingleObject(answered_, INFINITE);
+        return result;
     }
     void start() { post([this] { startOnThread(); }); }
     void close() { post([this] { closeOnThread(); }); }
@@ -360,7 +380,7 @@ private:
             if (woken == WAIT_OBJECT_0)
                 runPosted();
             else if (woken == WAIT_OBJECT_0 + 1)
-                stream_->feed();
+                stream_->refill();
             if (stream_ && releaseAt_ && Clock::now() >= *releaseAt_)
                 release();
         }
@@ -439,6 +459,7 @@ private:
     }
 
     HANDLE wake_;
+    HANDLE answered_;
     std::mutex mutex_;
     std::deque<std::function<void()>> work_;
     bool quit_ = false;
