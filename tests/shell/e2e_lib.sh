@@ -137,6 +137,19 @@ e2e_wait_window()
     head -n 1 <<<"$ids"
 }
 
+# Finds Tarv's main window within SECONDS (default 20) and sets main,
+# origin_x, origin_y (the client origin on the screen) and menu_height: the
+# menu bar lies inside the window, above the 640 by 480 client area.
+tarv_main_window()
+{
+    main=$(e2e_wait_window '^Tarv V1.0$' "${1:-20}")
+    local x y w h
+    read -r x y w h < <(e2e_window_geometry "$main")
+    [[ $w == 640 ]] || e2e_fail "main window is $w pixels wide"
+    menu_height=$((h - 480))
+    origin_x=$x origin_y=$((y + menu_height))
+}
+
 # Succeeds when no visible window's name matches the regular expression.
 e2e_no_window()
 {

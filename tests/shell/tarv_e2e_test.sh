@@ -55,19 +55,6 @@ tarv_wait_gone()
     done
 }
 
-# Finds the main window and sets main, origin_x, origin_y (the client
-# origin on the screen) and menu_height: the menu bar lies inside the window,
-# above the 640 by 480 client area.
-tarv_main_window()
-{
-    main=$(e2e_wait_window '^Tarv V1.0$')
-    local x y w h
-    read -r x y w h < <(e2e_window_geometry "$main")
-    [[ $w == 640 ]] || e2e_fail "main window is $w pixels wide"
-    menu_height=$((h - 480))
-    origin_x=$x origin_y=$((y + menu_height))
-}
-
 # A left (button 1) or right (3) click at client coordinates of the main window.
 tarv_client_click()
 {

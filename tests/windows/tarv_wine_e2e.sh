@@ -41,7 +41,8 @@ wine_e2e_run "$folder/tarv.exe"
 about=$(e2e_wait_window '^Programminfo$' 60)
 e2e_screenshot "$shots/wine-01-greeting.png"
 e2e_key "$about" Return
-tarv_main_window
+# Wine starts slowly under load.
+tarv_main_window 60
 step 02-greeted
 for n in $(seq 16); do cp "$E2E_SCRATCH/02-greeted-$n.png" "$E2E_SCRATCH/empty-$n.png"; done
 

@@ -39,7 +39,8 @@ wait_weiter()
 wine_e2e_run "$folder/scripted_game.exe"
 about=$(e2e_wait_window '^Programminfo$' 60)
 e2e_key "$about" Return
-tarv_main_window
+# Wine starts slowly under load.
+tarv_main_window 60
 xdotool windowfocus --sync "$main"
 sleep 0.5
 e2e_screenshot "$E2E_SCRATCH/greeted.png"

@@ -44,17 +44,6 @@ wine_e2e_run()
 # Keys to the window with the focus, as a player types them.
 keys() { xdotool key --delay 150 "$@"; sleep 0.7; }
 
-# Waits for the main window; sets main and the board's origin on the screen.
-tarv_main_window()
-{
-    main=$(e2e_wait_window '^Tarv V1.0$' 60)
-    local x y w h
-    read -r x y w h < <(e2e_window_geometry "$main")
-    [[ $w == 640 ]] || e2e_fail "main window is $w pixels wide"
-    menu_height=$((h - 480))
-    origin_x=$x origin_y=$((y + menu_height))
-}
-
 # The player's highscore list, as a path on this machine.
 wine_highscore_list()
 {
