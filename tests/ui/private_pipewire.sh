@@ -10,6 +10,10 @@
 private_pipewire_start() {
   export XDG_RUNTIME_DIR=$1/runtime HOME=$1/home
   mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+  # pipewire-pulse looks for this folder and makes it if missing; a pactl
+  # that asks meanwhile makes it too, and pipewire-pulse then fails to start
+  # ("File exists"). Made first, there is nothing to race for.
+  mkdir -m 0700 "$XDG_RUNTIME_DIR/pulse"
   mkdir -p "$HOME"
   unset PULSE_SERVER PIPEWIRE_REMOTE
   private_pipewire_pids=()
